@@ -1,0 +1,54 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/component.h"
+#include "platform/form.h"
+
+// The application object: the message loop, the main form, the title, and
+// the catching of every exception that leaves an event handler.
+class TApplication : public TComponent {
+ public:
+  TApplication(int& argc, char** argv);
+  ~TApplication() override;
+
+  // The program file's name without its directory, cut at its first ".",
+  // every character after the first in lower case.
+  const std::string& Title() const { return title_; }
+
+  // Creates a form owned by the application; the first becomes the main form.
+  template <class Form>
+  void CreateForm(Form*& reference) {
+    reference = new Form(this);
+    if (mainForm_ == nullptr) {
+      mainForm_ = reference;
+    }
+  }
+  TForm* MainForm() const { return mainForm_; }
+
+  // Shows the main form and runs the message loop until it is closed.
+  int Run();
+
+  // Runs an event handler; what it throws is shown in the error box, and the
+  // program goes on.
+  void Dispatch(const std::function<void()>& handler);
+  // The error box: error icon, one OK button, captioned with the title.
+  void ShowException(const std::exception& error);
+
+  struct Impl;
+
+ private:
+  std::unique_ptr<Impl> impl_;
+  std::string title_;
+  TForm* mainForm_ = nullptr;
+};
+
+extern TApplication* Application;
+
+std::string TitleFromExeName(const std::string& path);
+// Adds a full stop when the last byte sorts after "." (so also after any
+// UTF-8 letter).
+std::string WithFullStop(const std::string& message);

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/win_control.h"
+
+// A push button drawn by the running style. A mouse press focuses it and
+// shows it down; the click fires on release inside it. Space presses it on
+// key-down and clicks on key-up; Enter clicks. The arrow keys move the focus
+// to the next or previous focusable sibling, wrapping.
+class TButton : public TWinControl {
+ public:
+  explicit TButton(TComponent* AOwner);
+
+  TNotifyEvent OnClick;
+  // Fires OnClick, through the application's error handling.
+  void Click();
+
+  bool Down() const { return down_; }
+
+  void Paint(TCanvas& canvas) override;
+  void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+  void MouseMove(TShiftState shift, int x, int y) override;
+  void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+  void KeyDown(TKey key, TShiftState shift) override;
+  void KeyUp(TKey key, TShiftState shift) override;
+  void FocusLeft() override;
+
+ protected:
+  void CaptionChanged() override { Invalidate(); }
+  void EnabledChanged() override;
+
+ private:
+  void SetDown(bool down);
+  bool down_ = false;
+  bool spacePressed_ = false;
+};

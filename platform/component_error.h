@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/exception.h"
+
+// Raised when a component's name is not an identifier or is taken.
+class EComponentError : public Exception {
+ public:
+  using Exception::Exception;
+};

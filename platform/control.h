@@ -1,0 +1,103 @@
+#pragma once
+
+#include <string>
+
+#include "platform/color.h"
+#include "platform/component.h"
+#include "platform/control_types.h"
+#include "platform/rect.h"
+
+class TCanvas;
+class TForm;
+class TWinControl;
+
+// A windowless control: bounds in its parent's client area, visibility,
+// enabled state and a paint routine. Its form paints it and routes input to
+// it; it has no window of its own.
+class TControl : public TComponent {
+ public:
+  explicit TControl(TComponent* AOwner);
+  // Leaves its parent; the form forgets it as focused, pressed or hovered.
+  ~TControl() override;
+
+  TWinControl* Parent() const { return parent_; }
+  // Puts the control on top of the new parent's children.
+  void SetParent(TWinControl* parent);
+  // The form this control is on (itself for a form), or nullptr.
+  TForm* ParentForm() const;
+
+  int Left() const { return bounds_.Left; }
+  int Top() const { return bounds_.Top; }
+  int Width() const { return bounds_.Width(); }
+  int Height() const { return bounds_.Height(); }
+  void SetLeft(int left);
+  void SetTop(int top);
+  void SetWidth(int width);
+  void SetHeight(int height);
+  void SetBounds(int left, int top, int width, int height);
+  // In the parent's client area.
+  const TRect& BoundsRect() const { return bounds_; }
+
+  virtual int ClientWidth() const { return Width(); }
+  virtual int ClientHeight() const { return Height(); }
+  TRect ClientRect() const { return {0, 0, ClientWidth(), ClientHeight()}; }
+
+  bool Visible() const { return visible_; }
+  void SetVisible(bool visible);
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+  // Visible, and so is every parent up to the form.
+  bool Showing() const;
+
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  // Enabled, and so is every parent.
+  bool IsEnabledInTree() const;
+
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(const std::string& caption);
+
+  TAlign Align() const { return align_; }
+  void SetAlign(TAlign align);
+
+  TColor Color() const { return color_; }
+  void SetColor(TColor color);
+
+  // Marks the whole control, or a rectangle in its own coordinates, to be
+  // painted when the event loop runs; never paints at once.
+  void Invalidate();
+  void InvalidateRect(const TRect& rect);
+
+  // The control's top-left corner in its form's client area.
+  int FormLeft() const;
+  int FormTop() const;
+
+  // Input and painting, called by the form. Coordinates are the control's own.
+  virtual void Paint(TCanvas& canvas);
+  virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+  virtual void MouseMove(TShiftState shift, int x, int y);
+  virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+  virtual void MouseWheel(TShiftState shift, int delta);
+  virtual void KeyDown(TKey key, TShiftState shift);
+  virtual void KeyUp(TKey key, TShiftState shift);
+
+ protected:
+  void NameChanged(const std::string& oldName) override;
+  virtual void CaptionChanged() {}
+  virtual void VisibleChanged() {}
+  virtual void EnabledChanged() {}
+  virtual void BoundsChanged(bool resized) { (void)resized; }
+  // Where the control or a parent of it moved, was shown or hidden.
+  virtual void PlacementChanged() {}
+
+ private:
+  friend class TWinControl;
+  TWinControl* parent_ = nullptr;
+  std::size_t indexInParent_ = 0;
+  TRect bounds_;
+  bool visible_ = true;
+  bool enabled_ = true;
+  std::string caption_;
+  TAlign align_ = alNone;
+  TColor color_ = clBtnFace;
+};

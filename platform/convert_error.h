@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/exception.h"
+
+// Raised when text is not a value of the wanted type.
+class EConvertError : public Exception {
+ public:
+  using Exception::Exception;
+};

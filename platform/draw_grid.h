@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/canvas.h"
+#include "platform/win_control.h"
+
+enum TGridOption : unsigned {
+  goFixedVertLine = 1,
+  goFixedHorzLine = 2,
+  goVertLine = 4,
+  goHorzLine = 8,
+};
+using TGridOptions = unsigned;
+
+enum TGridDrawStateFlag : unsigned { gdSelected = 1, gdFocused = 2 };
+using TGridDrawState = unsigned;
+
+using TDrawCellEvent =
+    std::function<void(TObject* Sender, int ACol, int ARow, TRect Rect, TGridDrawState State)>;
+
+// An owner-drawn grid without fixed cells, border or scroll bars. Grid lines
+// are one silver pixel right of every column and below every row. OnDrawCell
+// is called, after all lines, for the cells that meet the area being
+// painted, row by row from the top, each row from the left.
+class TDrawGrid : public TWinControl {
+ public:
+  explicit TDrawGrid(TComponent* AOwner);
+
+  int ColCount() const { return static_cast<int>(colWidths_.size()); }
+  int RowCount() const { return static_cast<int>(rowHeights_.size()); }
+  // At least 1; new columns and rows take the default sizes.
+  void SetColCount(int count);
+  void SetRowCount(int count);
+  int DefaultColWidth() const { return 64; }
+  int DefaultRowHeight() const { return 24; }
+  int ColWidths(int col) const { return colWidths_[col]; }
+  int RowHeights(int row) const { return rowHeights_[row]; }
+  void SetColWidth(int col, int width);
+  void SetRowHeight(int row, int height);
+
+  TGridOptions Options() const { return options_; }
+  void SetOptions(TGridOptions options);
+  TBorderStyle BorderStyle() const { return bsNone; }
+  TScrollStyle ScrollBars() const { return ssNone; }
+
+  // The sum of (size + line) over the columns, no more than the client
+  // width; likewise for the rows.
+  int GridWidth() const;
+  int GridHeight() const;
+  // The cell's rectangle without its lines.
+  TRect CellRect(int col, int row) const;
+
+  // The current cell, (0, 0) at first.
+  int Col() const { return col_; }
+  int Row() const { return row_; }
+  void MoveCurrent(int col, int row);
+
+  // Valid while OnDrawCell runs.
+  TCanvas& Canvas() const { return *canvas_; }
+  TDrawCellEvent OnDrawCell;
+
+  void Paint(TCanvas& canvas) override;
+  void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+  void MouseWheel(TShiftState shift, int delta) override;
+  void KeyDown(TKey key, TShiftState shift) override;
+  void FocusEntered(TFocusReason reason) override;
+  void FocusLeft() override;
+
+ private:
+  int LineWidth(bool vertical) const;
+  std::vector<int> colWidths_;
+  std::vector<int> rowHeights_;
+  TGridOptions options_ = goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine;
+  int col_ = 0;
+  int row_ = 0;
+  TCanvas* canvas_ = nullptr;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/win_control.h"
+
+// A single-line text field: the one control with a real Qt widget, a line
+// edit kept at the control's place, so that editing, selection, clipboard
+// and input methods are Qt's. Focus other than by a mouse click selects all
+// of its text; Tab goes back to the form's tab order.
+class TEdit : public TWinControl {
+ public:
+  explicit TEdit(TComponent* AOwner);
+  ~TEdit() override;
+
+  std::string Text() const;
+  void SetText(const std::string& text);
+  // Fires on every change of the text, typed or set, except while loading.
+  TNotifyEvent OnChange;
+
+  void SelectAll();
+  int SelStart() const;
+  int SelLength() const;
+
+  void FocusEntered(TFocusReason reason) override;
+  void FocusLeft() override;
+
+  struct LineEdit;
+
+ protected:
+  void EnabledChanged() override;
+  void PlacementChanged() override;
+
+ private:
+  std::unique_ptr<LineEdit> lineEdit_;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/control.h"
+
+// A text that sizes itself to its caption and paints its colour behind it.
+class TLabel : public TControl {
+ public:
+  explicit TLabel(TComponent* AOwner);
+
+  void Paint(TCanvas& canvas) override;
+
+ protected:
+  void CaptionChanged() override;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/win_control.h"
+
+// A container with a one-pixel raised bevel in the face colour and no text;
+// BorderStyle bsSingle adds a sunken two-pixel edge around the client area.
+class TPanel : public TWinControl {
+ public:
+  explicit TPanel(TComponent* AOwner);
+
+  TBorderStyle BorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(TBorderStyle style);
+  int ClientOffset() const override { return borderStyle_ == bsSingle ? 2 : 0; }
+
+  // Fires when the size changes, and once when the form is first shown.
+  TNotifyEvent OnResize;
+
+  void Paint(TCanvas& canvas) override;
+
+ protected:
+  void BoundsChanged(bool resized) override;
+
+ private:
+  TBorderStyle borderStyle_ = bsNone;
+};

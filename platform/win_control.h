@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/control.h"
+
+// A control that can hold other controls and take the focus.
+class TWinControl : public TControl {
+ public:
+  explicit TWinControl(TComponent* AOwner);
+  ~TWinControl() override;
+
+  // Children in z-order: first created at the bottom, newest on top.
+  int ControlCount() const;
+  TControl* Controls(int index) const;
+
+  // The place among the parent's focusable children; a control put on a
+  // parent comes after every sibling it already has.
+  int TabOrder() const { return tabOrder_; }
+  void SetTabOrder(int order);
+  bool TabStop() const { return tabStop_; }
+  void SetTabStop(bool tabStop) { tabStop_ = tabStop; }
+
+  // Takes part in tab order, is showing and enabled through its parents.
+  bool CanFocus() const;
+  bool Focused() const;
+  void SetFocus();
+
+  // Where the client area starts inside the control (a border's width).
+  virtual int ClientOffset() const { return 0; }
+  int ClientWidth() const override { return Width() - 2 * ClientOffset(); }
+  int ClientHeight() const override { return Height() - 2 * ClientOffset(); }
+
+  // The topmost showing child under a point of the client area, or nullptr.
+  TControl* ControlAt(int x, int y) const;
+
+  // Lays out the children aligned alTop and alClient.
+  void Realign();
+
+  // Called by the form when the control gets or loses the focus.
+  virtual void FocusEntered(TFocusReason reason) { (void)reason; }
+  virtual void FocusLeft() {}
+
+ private:
+  friend class TControl;
+  void InsertControl(TControl* control);
+  void RemoveControl(TControl* control);
+  struct Children;
+  std::unique_ptr<Children> children_;
+  int tabOrder_ = 0;
+  bool tabStop_ = false;
+};
