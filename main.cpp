@@ -1,11 +1,8 @@
-#include <QApplication>
-#include <QWidget>
+#include "platform/application.h"
+#include "window/Unit1.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QWidget window;
-  window.setFixedSize(791, 675);
-  window.setWindowTitle(QString::fromUtf8("Дивлан"));
-  window.show();
-  return app.exec();
+  TApplication application(argc, argv);
+  application.CreateForm(Form1);
+  return application.Run();
 }

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <cstring>
+
+#include "model/board_state.h"
+#include "model/random_source.h"
+#include "platform/application.h"
+#include "tests/support/form_driver.h"
+#include "tests/support/message_boxes.h"
+#include "window/Unit1.h"
+
+// A fresh window over the game state of a fresh process. With the stored
+// fields (10, 10, 25) the first board of a run is always the same: its rows
+// read "....1B2232", "....224BBB", "11..1B3B42", ...
+class Form1Test : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::memset(Board, 0, sizeof Board);
+    BoardCols = BoardRows = MineCount = 0;
+    LostCol = LostRow = -1;
+    RandomState = 0;
+    form = new TForm1(Application);
+    ShowForm(*form);
+  }
+  void TearDown() override { delete form; }
+
+  void PressStart() {
+    ClickAt(*form, form->Button1->FormLeft() + form->Button1->Width() / 2,
+            form->Button1->FormTop() + form->Button1->Height() / 2);
+  }
+  void StartGame(const char* size, const char* mines) {
+    form->Edit1->SetText(size);
+    form->Edit3->SetText(mines);
+    PressStart();
+  }
+
+  // A cell's top-left corner in the window's client area.
+  int CellX(int col) const { return form->DrawGrid1->FormLeft() + col * 21; }
+  int CellY(int row) const { return form->DrawGrid1->FormTop() + row * 21; }
+  void ClickCell(int col, int row) { ClickAt(*form, CellX(col) + 10, CellY(row) + 10); }
+
+  // Clicks a mine and presses OK on the message it shows.
+  SeenMessageBox LoseAt(int col, int row, const std::function<void()>& whileOpen = {}) {
+    return PressOkOnNextMessageBox([&] { ClickCell(col, row); }, whileOpen);
+  }
+
+  // How many pixels of the cell are within a small distance of the colour.
+  int PixelsOf(const QImage& image, int col, int row, QColor colour) const {
+    int count = 0;
+    for (int y = 0; y < 20; ++y) {
+      for (int x = 0; x < 20; ++x) {
+        const QColor p = PixelAt(image, CellX(col) + x, CellY(row) + y);
+        const int distance = std::abs(p.red() - colour.red()) +
+                             std::abs(p.green() - colour.green()) +
+                             std::abs(p.blue() - colour.blue());
+        count += distance <= 60;
+      }
+    }
+    return count;
+  }
+  // The cell's background, read next to its corner, away from any text.
+  QColor BackgroundOf(const QImage& image, int col, int row) const {
+    return PixelAt(image, CellX(col) + 1, CellY(row) + 1);
+  }
+
+  static QColor Rgb(TColor color) {
+    const TColor rgb = ColorToRGB(color);
+    return QColor(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
+  }
+
+  TForm1* form = nullptr;
+};

@@ -1,0 +1,60 @@
+#include <string>
+
+#include "model/random_source.h"
+#include "platform/int_conversion.h"
+#include "platform/show_message.h"
+#include "window/Unit1.h"
+
+namespace {
+
+constexpr int ThrowAwayNameRange = 6000000;
+
+}  // namespace
+
+void TForm1::BtnClk(TObject* Sender) {
+  auto* button = static_cast<TButton*>(Sender);
+  const std::string name = button->Name();
+  button->Hide();
+
+  const std::size_t x = name.find('x', 1);
+  const int col = StrToInt(name.substr(1, x - 1));
+  const int row = StrToInt(name.substr(x + 1));
+
+  if (Board[col][row] == MineMark) {
+    ShowMessage("Вы проиграли!");
+    LostCol = col;
+    LostRow = row;
+    RevealAll();
+  }
+}
+
+// Uncovers the whole board, repainting every cell so that the lost one turns
+// red, and frees the cell names for the next game.
+void TForm1::RevealAll() {
+  for (int row = 0; row < BoardRows; ++row) {
+    for (int col = 0; col < BoardCols; ++col) {
+      TButton* button = CellButtons[col][row];
+      button->Show();
+      button->Hide();
+      GiveThrowAwayName(button);
+    }
+  }
+  Button1->SetEnabled(true);
+}
+
+// "_<draw>", or "_<draw>_<k>" with the smallest free k when an earlier
+// game's button already has it: draws from 6000000 repeat on large boards.
+void TForm1::GiveThrowAwayName(TButton* button) {
+  const std::string name = "_" + IntToStr(RandomBelow(ThrowAwayNameRange));
+  if (FindComponent(name) == nullptr) {
+    button->SetName(name);
+    return;
+  }
+  for (int k = 1;; ++k) {
+    const std::string numbered = name + "_" + IntToStr(k);
+    if (FindComponent(numbered) == nullptr) {
+      button->SetName(numbered);
+      return;
+    }
+  }
+}
