@@ -23,7 +23,6 @@ check() {
   else
     failures=$((failures + 1))
     echo "FAILED: $what"
-    cp "$work/shot.png" "${E2E_KEEP_DIR:-$work}/failed-$failures.png" 2>/dev/null || true
   fi
 }
 
@@ -43,9 +42,15 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 origin_x=$X
 origin_y=$Y
 
+# E2E_KEEP_DIR, when set, keeps every screenshot there for a person to see.
+shots=0
 shot() {
   sleep 0.4
   import -window root "$work/shot.png"
+  shots=$((shots + 1))
+  if [ -n "${E2E_KEEP_DIR:-}" ]; then
+    cp "$work/shot.png" "$E2E_KEEP_DIR/step-$shots.png"
+  fi
 }
 
 # Pixels of a w x h area at client position (x, y) whose colour is near the
