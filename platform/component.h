@@ -36,12 +36,18 @@ class TComponent : public TObject {
  protected:
   // Called after a rename, with the name it had before.
   virtual void NameChanged(const std::string& oldName);
+  // Destroys every owned component now, newest first. A class whose parts
+  // its components still use while they go calls it in its own destructor.
+  void DestroyComponents();
 
  private:
   struct Owned;
   TComponent* owner_;
   std::string name_;
+  // The name in ASCII lower case: the owner's index refers to it.
+  std::string key_;
   std::size_t indexInOwner_ = 0;
   bool loading_ = false;
+  Owned& OwnedList();
   std::unique_ptr<Owned> owned_;
 };

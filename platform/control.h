@@ -92,6 +92,19 @@ class TControl : public TComponent {
 
  private:
   friend class TWinControl;
+  friend class TForm;
+  // The control as a container, or nullptr: cheaper than a dynamic_cast on
+  // paths that visit thousands of controls.
+  virtual TWinControl* AsWinControl() const { return nullptr; }
+  virtual TForm* AsForm() const { return nullptr; }
+  // PlacementChanged for the control and everything on it.
+  void NotifyPlacement();
+  // Leaves the parent, which the form then forgets as focused, pressed or
+  // hovered.
+  void DetachFromParent();
+  // Invalidates a rectangle given in the parent's client coordinates.
+  void InvalidateInParent(TRect rect) const;
+  void ParentRealign();
   TWinControl* parent_ = nullptr;
   std::size_t indexInParent_ = 0;
   TRect bounds_;

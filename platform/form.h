@@ -19,8 +19,8 @@ class TForm : public TWinControl {
   // the client size is set on its own.
   void SetClientWidth(int width);
   void SetClientHeight(int height);
-  int ClientWidth() const override;
-  int ClientHeight() const override;
+  int ClientWidth() const override { return clientWidth_; }
+  int ClientHeight() const override { return clientHeight_; }
 
   TFormBorderStyle BorderStyle() const { return borderStyle_; }
   void SetBorderStyle(TFormBorderStyle style);
@@ -52,6 +52,10 @@ class TForm : public TWinControl {
   // The window is active again: with nothing focused, focus the first
   // control in tab order that can take it.
   void Activate();
+  // The control after (or before) `control` in the tab order of its parent's
+  // controls, wrapping; `control` itself when it is the only one, nullptr
+  // when there is none. The arrow keys between buttons use it.
+  TWinControl* NextInParent(const TWinControl* control, bool forward) const;
 
   // Input in client coordinates, from the host widget or from a test.
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
@@ -82,6 +86,27 @@ class TForm : public TWinControl {
   void BoundsChanged(bool resized) override;
 
  private:
+  TForm* AsForm() const override { return const_cast<TForm*>(this); }
+
+  // The Qt side of the form, in the host's file.
+  void RequestPaint(const TRect& rect);
+  void ApplyGeometry();
+  void ShowWindow();
+  // Asks the window system for the frame's size before the first showing.
+  void MeasureFrame();
+  void TakeKeyboardFocus();
+  static TRect Desktop();
+  // What the window system did to the window.
+  void WindowMoved(int left, int top, int frameWidth, int frameHeight);
+  void WindowResized(int clientWidth, int clientHeight);
+
+  void PlaceOnDesktopCenter();
+  static void CollectTabList(const TWinControl& container, std::vector<TWinControl*>& list);
+  // The innermost showing control under a point of the container's client
+  // area, or nullptr.
+  static TControl* ControlAtPoint(const TWinControl& container, int x, int y);
+  static void NotifyFirstShown(TWinControl& container);
+
   TFormBorderStyle borderStyle_ = bsSizeable;
   TPosition position_ = poDesigned;
   TFont font_;
@@ -89,5 +114,13 @@ class TForm : public TWinControl {
   TControl* pressed_ = nullptr;
   TControl* hovered_ = nullptr;
   bool shownOnce_ = false;
+  bool destroying_ = false;
+  int clientWidth_ = 0;
+  int clientHeight_ = 0;
+  // Outer size minus client size, as the window system reports it.
+  int frameWidth_ = 0;
+  int frameHeight_ = 0;
+  // What the host has been asked to paint and hasn't painted yet.
+  TRect pending_;
   std::unique_ptr<Host> host_;
 };

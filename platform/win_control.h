@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/control.h"
 
@@ -17,6 +18,8 @@ class TWinControl : public TControl {
   // The place among the parent's focusable children; a control put on a
   // parent comes after every sibling it already has.
   int TabOrder() const { return tabOrder_; }
+  // Moves the control to that place among its parent's controls, which are
+  // then numbered afresh from 0; set it after the parent.
   void SetTabOrder(int order);
   bool TabStop() const { return tabStop_; }
   void SetTabStop(bool tabStop) { tabStop_ = tabStop; }
@@ -41,10 +44,19 @@ class TWinControl : public TControl {
   virtual void FocusEntered(TFocusReason reason) { (void)reason; }
   virtual void FocusLeft() {}
 
+ protected:
+  // Called once, when the form is first shown, for every TWinControl on it,
+  // parents before their children, siblings in z-order.
+  virtual void FirstShown() {}
+
  private:
   friend class TControl;
+  friend class TForm;
+  TWinControl* AsWinControl() const override { return const_cast<TWinControl*>(this); }
   void InsertControl(TControl* control);
   void RemoveControl(TControl* control);
+  // The containers among the children, by TabOrder, then by insertion.
+  std::vector<TWinControl*> TabSortedChildren() const;
   struct Children;
   std::unique_ptr<Children> children_;
   int tabOrder_ = 0;

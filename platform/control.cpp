@@ -1,0 +1,296 @@
+#include "platform/control.h"
+
+#include <algorithm>
+
+#include "platform/form.h"
+#include "platform/win_control.h"
+
+namespace {
+
+TRect Union(const TRect& a, const TRect& b) {
+  if (a.IsEmpty()) {
+    return b;
+  }
+  if (b.IsEmpty()) {
+    return a;
+  }
+  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+          std::max(a.Bottom, b.Bottom)};
+}
+
+}  // namespace
+
+TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {}
+
+TControl::~TControl() {
+  DetachFromParent();
+}
+
+void TControl::DetachFromParent() {
+  if (parent_ == nullptr) {
+    return;
+  }
+  Invalidate();
+  if (TForm* form = ParentForm()) {
+    form->ControlGone(this);
+  }
+  TWinControl* old = parent_;
+  old->RemoveControl(this);
+  parent_ = nullptr;
+  if (align_ != alNone) {
+    old->Realign();
+  }
+}
+
+void TControl::SetParent(TWinControl* parent) {
+  if (parent == parent_) {
+    return;
+  }
+  DetachFromParent();
+  if (parent != nullptr) {
+    parent->InsertControl(this);
+    parent_ = parent;
+    ParentRealign();
+    Invalidate();
+  }
+  NotifyPlacement();
+}
+
+TForm* TControl::ParentForm() const {
+  const TControl* top = this;
+  while (top->parent_ != nullptr) {
+    top = top->parent_;
+  }
+  return top->AsForm();
+}
+
+void TControl::SetLeft(int left) {
+  SetBounds(left, Top(), Width(), Height());
+}
+
+void TControl::SetTop(int top) {
+  SetBounds(Left(), top, Width(), Height());
+}
+
+void TControl::SetWidth(int width) {
+  SetBounds(Left(), Top(), width, Height());
+}
+
+void TControl::SetHeight(int height) {
+  SetBounds(Left(), Top(), Width(), height);
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  const TRect bounds{left, top, left + width, top + height};
+  if (bounds == bounds_) {
+    return;
+  }
+  const bool resized = bounds.Width() != Width() || bounds.Height() != Height();
+  const TRect old = bounds_;
+  bounds_ = bounds;
+  // One rectangle over both places: the form merges what it repaints into
+  // one anyway.
+  InvalidateInParent(Union(old, bounds));
+  BoundsChanged(resized);
+  if (resized) {
+    if (TWinControl* container = AsWinControl()) {
+      container->Realign();
+    }
+  }
+  ParentRealign();
+  NotifyPlacement();
+}
+
+void TControl::ParentRealign() {
+  if (parent_ != nullptr && align_ != alNone) {
+    parent_->Realign();
+  }
+}
+
+bool TControl::Showing() const {
+  const TControl* c = this;
+  for (; c->parent_ != nullptr; c = c->parent_) {
+    if (!c->visible_) {
+      return false;
+    }
+  }
+  return c->visible_ && c->AsForm() != nullptr;
+}
+
+void TControl::SetVisible(bool visible) {
+  if (visible == visible_) {
+    return;
+  }
+  if (visible) {
+    visible_ = true;
+    Invalidate();
+  } else {
+    Invalidate();
+    visible_ = false;
+    if (TForm* form = ParentForm()) {
+      form->ControlGone(this);
+    }
+  }
+  VisibleChanged();
+  ParentRealign();
+  NotifyPlacement();
+}
+
+bool TControl::IsEnabledInTree() const {
+  for (const TControl* c = this; c != nullptr; c = c->parent_) {
+    if (!c->enabled_) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void TControl::SetEnabled(bool enabled) {
+  if (enabled == enabled_) {
+    return;
+  }
+  enabled_ = enabled;
+  if (!enabled) {
+    if (TForm* form = ParentForm()) {
+      form->ControlGone(this);
+    }
+  }
+  Invalidate();
+  EnabledChanged();
+}
+
+void TControl::SetCaption(const std::string& caption) {
+  if (caption == caption_) {
+    return;
+  }
+  caption_ = caption;
+  CaptionChanged();
+}
+
+void TControl::SetAlign(TAlign align) {
+  if (align == align_) {
+    return;
+  }
+  const bool wasAligned = align_ != alNone;
+  align_ = align;
+  if (parent_ != nullptr && (wasAligned || align != alNone)) {
+    parent_->Realign();
+  }
+}
+
+void TControl::SetColor(TColor color) {
+  if (color == color_) {
+    return;
+  }
+  color_ = color;
+  Invalidate();
+}
+
+void TControl::Invalidate() {
+  if (!bounds_.IsEmpty()) {
+    InvalidateInParent(bounds_);
+  }
+}
+
+void TControl::InvalidateRect(const TRect& rect) {
+  const TRect r = rect.Intersection({0, 0, Width(), Height()});
+  if (!r.IsEmpty()) {
+    InvalidateInParent(r.Offset(Left(), Top()));
+  }
+}
+
+void TControl::InvalidateInParent(TRect rect) const {
+  // Clip to each parent's client area on the way up; what falls outside the
+  // window costs only these tests.
+  const TControl* c = this;
+  while (c->parent_ != nullptr) {
+    if (!c->visible_) {
+      return;
+    }
+    const TWinControl* parent = c->parent_;
+    rect = rect.Intersection({0, 0, parent->ClientWidth(), parent->ClientHeight()});
+    if (rect.IsEmpty()) {
+      return;
+    }
+    const int offset = parent->ClientOffset();
+    rect = rect.Offset(offset, offset);
+    c = parent;
+    // Into the next parent's client area; a form's place is on the desktop.
+    if (c->parent_ != nullptr) {
+      rect = rect.Offset(c->Left(), c->Top());
+    }
+  }
+  if (TForm* form = c->AsForm(); form != nullptr && c->visible_) {
+    form->InvalidateArea(rect);
+  }
+}
+
+int TControl::FormLeft() const {
+  int x = 0;
+  for (const TControl* c = this; c->parent_ != nullptr; c = c->parent_) {
+    x += c->Left() + c->parent_->ClientOffset();
+  }
+  return x;
+}
+
+int TControl::FormTop() const {
+  int y = 0;
+  for (const TControl* c = this; c->parent_ != nullptr; c = c->parent_) {
+    y += c->Top() + c->parent_->ClientOffset();
+  }
+  return y;
+}
+
+void TControl::NotifyPlacement() {
+  PlacementChanged();
+  if (const TWinControl* container = AsWinControl()) {
+    for (int i = 0; i < container->ControlCount(); ++i) {
+      container->Controls(i)->NotifyPlacement();
+    }
+  }
+}
+
+void TControl::Paint(TCanvas& canvas) {
+  (void)canvas;
+}
+
+void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+  (void)button;
+  (void)shift;
+  (void)x;
+  (void)y;
+}
+
+void TControl::MouseMove(TShiftState shift, int x, int y) {
+  (void)shift;
+  (void)x;
+  (void)y;
+}
+
+void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+  (void)button;
+  (void)shift;
+  (void)x;
+  (void)y;
+}
+
+void TControl::MouseWheel(TShiftState shift, int delta) {
+  (void)shift;
+  (void)delta;
+}
+
+void TControl::KeyDown(TKey key, TShiftState shift) {
+  (void)key;
+  (void)shift;
+}
+
+void TControl::KeyUp(TKey key, TShiftState shift) {
+  (void)key;
+  (void)shift;
+}
+
+void TControl::NameChanged(const std::string& oldName) {
+  if (caption_ == oldName) {
+    SetCaption(Name());
+  }
+}

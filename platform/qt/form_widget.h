@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QWidget>
+
+#include "platform/form.h"
+
+// The top-level Qt widget of a form: paints the form's tree of windowless
+// controls and hands the mouse and the keyboard to the form.
+class FormWidget : public QWidget {
+ public:
+  explicit FormWidget(TForm& form);
+
+  TForm& Form() const { return form_; }
+
+ protected:
+  bool event(QEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void ReportGeometry();
+  TForm& form_;
+};
+
+struct TForm::Host {
+  explicit Host(TForm& form) : widget(form) {}
+  FormWidget widget;
+  // The window system's side of the form's private geometry.
+  static void Moved(TForm& form, int left, int top, int frameWidth, int frameHeight) {
+    form.WindowMoved(left, top, frameWidth, frameHeight);
+  }
+  static void Resized(TForm& form, int clientWidth, int clientHeight) {
+    form.WindowResized(clientWidth, clientHeight);
+  }
+};
+
+// The form whose host is `widget`, or nullptr.
+TForm* FormOfWidget(QWidget* widget);

@@ -1,0 +1,64 @@
+#include "tests/support/form_driver.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+
+#include "platform/form.h"
+#include "platform/qt/form_host.h"
+
+namespace {
+
+QWidget* KeyTarget(TForm& form) {
+  QWidget* host = HostWidget(form);
+  QWidget* focus = QApplication::focusWidget();
+  return focus != nullptr && (focus == host || host->isAncestorOf(focus)) ? focus : host;
+}
+
+}  // namespace
+
+void ShowForm(TForm& form) {
+  form.Show();
+  QWidget* host = HostWidget(form);
+  (void)QTest::qWaitForWindowExposed(host);
+  ProcessEvents();
+}
+
+void ProcessEvents() {
+  QApplication::processEvents();
+  QApplication::sendPostedEvents();
+  QApplication::processEvents();
+}
+
+QImage GrabForm(TForm& form) {
+  ProcessEvents();
+  return HostWidget(form)->grab().toImage();
+}
+
+QColor PixelAt(const QImage& image, int x, int y) {
+  return image.pixelColor(x, y);
+}
+
+void ClickAt(TForm& form, int x, int y, Qt::MouseButton button) {
+  QTest::mouseClick(HostWidget(form), button, Qt::NoModifier, QPoint(x, y));
+}
+
+void PressAt(TForm& form, int x, int y, Qt::MouseButton button) {
+  QTest::mousePress(HostWidget(form), button, Qt::NoModifier, QPoint(x, y));
+}
+
+void ReleaseAt(TForm& form, int x, int y, Qt::MouseButton button) {
+  QTest::mouseRelease(HostWidget(form), button, Qt::NoModifier, QPoint(x, y));
+}
+
+void MoveTo(TForm& form, int x, int y) {
+  QTest::mouseMove(HostWidget(form), QPoint(x, y));
+}
+
+void TypeKey(TForm& form, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyClick(KeyTarget(form), key, modifiers);
+}
+
+void TypeText(TForm& form, const char* utf8) {
+  QTest::keyClicks(KeyTarget(form), QString::fromUtf8(utf8));
+}
