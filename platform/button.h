@@ -27,9 +27,14 @@ class TButton : public TWinControl {
  protected:
   void CaptionChanged() override { Invalidate(); }
   void EnabledChanged() override;
+  void VisibleChanged() override;
 
  private:
   void SetDown(bool down);
+  // Focus loss, disabling or hiding ends a press without a click.
+  void CancelPress();
+  void FocusSibling(bool forward);
   bool down_ = false;
+  bool mousePressed_ = false;
   bool spacePressed_ = false;
 };

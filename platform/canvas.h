@@ -24,6 +24,13 @@ class TCanvas {
   // its top-left corner at (x, y), clipped to `clip`.
   void TextRect(const TRect& clip, int x, int y, const std::string& text);
 
+  // The part of the surface that is being painted, in the control's
+  // coordinates: what a control needs to paint only what is dirty.
+  TRect ClipRect() const;
+  // A dotted outline just inside `rect` that inverts what is under it, the
+  // way focus marks are drawn.
+  void DrawFocusRect(const TRect& rect);
+
   Impl& Internals() const { return impl_; }
 
  private:

@@ -70,8 +70,20 @@ class TDrawGrid : public TWinControl {
 
  private:
   int LineWidth(bool vertical) const;
+  // Recomputes where each column and row starts after a size or option change.
+  void UpdateGeometry();
+  // The number of rows that fit whole into the client height, at least 1.
+  int PageRows() const;
+  void InvalidateCell(int col, int row);
+  void PaintCells(TCanvas& canvas, const TRect& area);
   std::vector<int> colWidths_;
   std::vector<int> rowHeights_;
+  // colStarts_[c] is the left edge of column c, colStarts_[ColCount()] the
+  // right edge of the last line; likewise rowStarts_.
+  std::vector<int> colStarts_;
+  std::vector<int> rowStarts_;
+  // Wheel turns smaller than a notch add up until they make one.
+  int wheelDelta_ = 0;
   TGridOptions options_ = goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine;
   int col_ = 0;
   int row_ = 0;

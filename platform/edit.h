@@ -31,7 +31,13 @@ class TEdit : public TWinControl {
  protected:
   void EnabledChanged() override;
   void PlacementChanged() override;
+  // The form's font may have changed since the edit was placed.
+  void FirstShown() override;
 
  private:
+  // Fires OnChange unless a layout is loading.
+  void Change();
+  // Gives the line edit Qt's focus, so that typing goes to it.
+  void FocusLineEdit(TFocusReason reason);
   std::unique_ptr<LineEdit> lineEdit_;
 };

@@ -11,4 +11,9 @@ class TLabel : public TControl {
 
  protected:
   void CaptionChanged() override;
+  void PlacementChanged() override;
+
+ private:
+  // Width and height of the caption in the form's font.
+  void AdjustSize();
 };

@@ -19,7 +19,9 @@ class TPanel : public TWinControl {
 
  protected:
   void BoundsChanged(bool resized) override;
+  void FirstShown() override { Resize(); }
 
  private:
+  void Resize();
   TBorderStyle borderStyle_ = bsNone;
 };

@@ -1,13 +1,20 @@
-#include <QFontMetrics>
-#include <QString>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPen>
 
 #include "platform/canvas.h"
 #include "platform/qt/canvas_impl.h"
+#include "platform/qt/font_cache.h"
 
 namespace {
 
 QRect ToQRect(const TRect& r) {
   return QRect(r.Left, r.Top, r.Width(), r.Height());
+}
+
+bool Inside(const QRect& inner, const TRect& outer) {
+  return inner.left() >= outer.Left && inner.top() >= outer.Top && inner.right() < outer.Right &&
+         inner.bottom() < outer.Bottom;
 }
 
 }  // namespace
@@ -19,22 +26,85 @@ void TCanvas::FillRect(const TRect& rect) {
 }
 
 int TCanvas::TextWidth(const std::string& text) {
-  return QFontMetrics(ToQFont(font_)).horizontalAdvance(QString::fromStdString(text));
+  return FontCache::For(font_).Layout(text).width;
 }
 
 int TCanvas::TextHeight(const std::string& text) {
   (void)text;
-  return QFontMetrics(ToQFont(font_)).height();
+  return FontCache::For(font_).lineHeight;
 }
 
 void TCanvas::TextRect(const TRect& clip, int x, int y, const std::string& text) {
-  QPainter& p = impl_.painter;
   FillRect(clip);
+  if (text.empty() || clip.IsEmpty()) {
+    return;
+  }
+  FontCache::Entry& entry = FontCache::For(font_);
+  const FontCache::Text& laid = entry.Layout(text);
+  QPainter& p = impl_.painter;
+  p.setFont(entry.font);
+  p.setPen(ToQColor(font_.Color()));
+  // Most texts lie well inside their rectangle; clipping costs a painter
+  // state save, so it is only done when some pixel would fall outside.
+  if (Inside(laid.ink.translated(x, y), clip)) {
+    p.drawStaticText(x, y, laid.layout);
+    return;
+  }
   p.save();
   p.setClipRect(ToQRect(clip), Qt::IntersectClip);
-  const QFont font = ToQFont(font_);
-  p.setFont(font);
-  p.setPen(ToQColor(font_.Color()));
-  p.drawText(x, y + QFontMetrics(font).ascent(), QString::fromStdString(text));
+  p.drawStaticText(x, y, laid.layout);
+  p.restore();
+}
+
+TRect TCanvas::ClipRect() const {
+  const QPainter& p = impl_.painter;
+  QRect area;
+  if (p.hasClipping()) {
+    area = p.clipBoundingRect().toAlignedRect();
+  } else {
+    const QPaintDevice* device = p.device();
+    const qreal ratio = device->devicePixelRatio();
+    const QRectF whole(0, 0, device->width() / ratio, device->height() / ratio);
+    area = p.worldTransform().inverted().mapRect(whole).toAlignedRect();
+  }
+  return {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
+}
+
+void TCanvas::DrawFocusRect(const TRect& rect) {
+  if (rect.Width() < 1 || rect.Height() < 1) {
+    return;
+  }
+  QPainter& p = impl_.painter;
+  p.save();
+  // Inverting the pixels keeps the dots visible on any cell colour, as the
+  // native focus mark does.
+  QColor color = Qt::black;
+  if (p.paintEngine()->hasFeature(QPaintEngine::RasterOpModes)) {
+    p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    color = Qt::white;
+  }
+  p.setRenderHint(QPainter::Antialiasing, false);
+  // Every other pixel of the outline, in a checkerboard that starts at the
+  // top-left corner; each pixel is drawn once, as inverting twice undoes it.
+  const int parity = (rect.Left + rect.Top) & 1;
+  const auto dot = [&](int x, int y) {
+    if (((x + y) & 1) == parity) {
+      p.fillRect(x, y, 1, 1, color);
+    }
+  };
+  const int right = rect.Right - 1;
+  const int bottom = rect.Bottom - 1;
+  for (int x = rect.Left; x <= right; ++x) {
+    dot(x, rect.Top);
+    if (bottom > rect.Top) {
+      dot(x, bottom);
+    }
+  }
+  for (int y = rect.Top + 1; y < bottom; ++y) {
+    dot(rect.Left, y);
+    if (right > rect.Left) {
+      dot(right, y);
+    }
+  }
   p.restore();
 }

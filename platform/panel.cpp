@@ -1,0 +1,32 @@
+#include "platform/panel.h"
+
+#include "platform/application.h"
+
+TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner) {
+  SetBounds(0, 0, 185, 41);
+}
+
+void TPanel::SetBorderStyle(TBorderStyle style) {
+  if (borderStyle_ == style) {
+    return;
+  }
+  borderStyle_ = style;
+  // The client area grew or shrank under the children.
+  Realign();
+  Invalidate();
+}
+
+void TPanel::BoundsChanged(bool resized) {
+  TWinControl::BoundsChanged(resized);
+  if (resized && !Loading()) {
+    Resize();
+  }
+}
+
+void TPanel::Resize() {
+  if (!OnResize) {
+    return;
+  }
+  const TNotifyEvent handler = OnResize;
+  Application->Dispatch([&handler, this] { handler(this); });
+}

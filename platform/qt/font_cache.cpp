@@ -1,0 +1,81 @@
+#include "platform/qt/font_cache.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include "platform/qt/canvas_impl.h"
+
+namespace {
+
+// Bounds for what the cache keeps; a program draws with a handful of fonts and
+// short texts, so reaching them means something builds texts without end.
+constexpr std::size_t kMaxFonts = 32;
+constexpr std::size_t kMaxTextsPerFont = 1024;
+
+FontCache* instance = nullptr;
+
+bool SameFace(const FontCache::Entry& entry, const TFont& font) {
+  return entry.height == font.Height() && entry.bold == font.Bold() && entry.name == font.Name();
+}
+
+}  // namespace
+
+FontCache::Entry::Entry(const TFont& source, const QFont& qfont)
+    : name(source.Name()),
+      height(source.Height()),
+      bold(source.Bold()),
+      font(qfont),
+      metrics(qfont),
+      ascent(metrics.ascent()),
+      lineHeight(metrics.height()) {}
+
+const FontCache::Text& FontCache::Entry::Layout(const std::string& text) {
+  const auto found = texts_.find(text);
+  if (found != texts_.end()) {
+    return found->second;
+  }
+  if (texts_.size() >= kMaxTextsPerFont) {
+    texts_.clear();
+  }
+  const QString qtext = QString::fromStdString(text);
+  Text laid;
+  laid.layout.setText(qtext);
+  laid.layout.setTextFormat(Qt::PlainText);
+  laid.layout.prepare(QTransform(), font);
+  laid.width = metrics.horizontalAdvance(qtext);
+  laid.ink = metrics.boundingRect(qtext).translated(0, ascent);
+  return texts_.emplace(text, std::move(laid)).first->second;
+}
+
+FontCache& FontCache::Instance() {
+  if (instance == nullptr) {
+    instance = new FontCache;
+    // Fonts must go before the application object that owns the font engines.
+    qAddPostRoutine(&FontCache::Release);
+  }
+  return *instance;
+}
+
+void FontCache::Release() {
+  delete instance;
+  instance = nullptr;
+}
+
+FontCache::Entry& FontCache::For(const TFont& font) {
+  FontCache& cache = Instance();
+  if (cache.last_ != nullptr && SameFace(*cache.last_, font)) {
+    return *cache.last_;
+  }
+  for (const auto& entry : cache.entries_) {
+    if (SameFace(*entry, font)) {
+      cache.last_ = entry.get();
+      return *entry;
+    }
+  }
+  if (cache.entries_.size() >= kMaxFonts) {
+    cache.entries_.clear();
+  }
+  cache.entries_.push_back(std::make_unique<Entry>(font, ToQFont(font)));
+  cache.last_ = cache.entries_.back().get();
+  return *cache.last_;
+}

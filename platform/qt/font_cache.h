@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QRect>
+#include <QStaticText>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/font.h"
+
+// The Qt font and its metrics for each platform font in use, and the laid-out
+// texts drawn in it. A board paints hundreds of one-character texts per frame;
+// building a QFont and shaping the text for each would be most of the cost.
+class FontCache {
+ public:
+  struct Text {
+    QStaticText layout;
+    int width = 0;
+    // The pixels the text covers when drawn with its top-left corner at (0, 0).
+    QRect ink;
+  };
+
+  struct Entry {
+    Entry(const TFont& source, const QFont& qfont);
+    // The text laid out once; later calls reuse it.
+    const Text& Layout(const std::string& text);
+
+    std::string name;
+    int height;
+    bool bold;
+    QFont font;
+    QFontMetrics metrics;
+    int ascent;
+    int lineHeight;
+
+   private:
+    std::unordered_map<std::string, Text> texts_;
+  };
+
+  // The entry for a font's face, height and style; its colour plays no part.
+  static Entry& For(const TFont& font);
+
+ private:
+  static FontCache& Instance();
+  static void Release();
+  Entry* last_ = nullptr;
+  std::vector<std::unique_ptr<Entry>> entries_;
+};

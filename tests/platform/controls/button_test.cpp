@@ -1,0 +1,356 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPixmap>
+#include <QTest>
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/button.h"
+#include "platform/form.h"
+#include "platform/panel.h"
+#include "platform/qt/button_face_cache.h"
+#include "platform/qt/form_host.h"
+#include "platform/show_message.h"
+#include "tests/support/form_driver.h"
+#include "tests/support/message_boxes.h"
+
+namespace {
+
+// A shown form with one button at (10, 10), 75 × 25, counting its clicks.
+class ButtonTest : public testing::Test {
+ public:
+  ButtonTest() {
+    form->SetClientWidth(300);
+    form->SetClientHeight(200);
+    button->SetParent(form.get());
+    button->SetBounds(10, 10, 75, 25);
+    button->OnClick = [this](TObject* sender) {
+      EXPECT_EQ(sender, button);
+      ++clicks;
+    };
+    other->SetParent(form.get());
+    other->SetBounds(10, 100, 75, 25);
+    ShowForm(*form);
+  }
+
+  void SendKey(QEvent::Type type, Qt::Key key, bool autoRepeat = false) {
+    QKeyEvent event(type, key, Qt::NoModifier, key == Qt::Key_Space ? " " : "", autoRepeat);
+    QApplication::sendEvent(HostWidget(*form), &event);
+  }
+
+  std::unique_ptr<TForm> form = std::make_unique<TForm>(nullptr);
+  TButton* button = new TButton(form.get());
+  TButton* other = new TButton(form.get());
+  int clicks = 0;
+};
+
+TEST_F(ButtonTest, ClicksOnReleaseInsideOnly) {
+  enum Kind { Press, Move, Release };
+  struct Step {
+    Kind kind;
+    int x;
+    int y;
+    bool downAfter;
+  };
+  const struct {
+    const char* name;
+    std::vector<Step> steps;
+    int clicks;
+  } cases[] = {
+      {"press and release inside", {{Press, 40, 20, true}, {Release, 41, 21, false}}, 1},
+      {"release outside", {{Press, 40, 20, true}, {Release, 200, 150, false}}, 0},
+      {"out and back in",
+       {{Press, 40, 20, true},
+        {Move, 200, 150, false},
+        {Move, 84, 34, true},
+        {Release, 84, 34, false}},
+       1},
+      {"out and released there",
+       {{Press, 40, 20, true}, {Move, 86, 20, false}, {Release, 86, 20, false}},
+       0},
+      {"pressed elsewhere, released on it",
+       {{Press, 200, 150, false}, {Move, 40, 20, false}, {Release, 40, 20, false}},
+       0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    clicks = 0;
+    for (const Step& step : c.steps) {
+      switch (step.kind) {
+        case Press:
+          PressAt(*form, step.x, step.y);
+          break;
+        case Move:
+          MoveTo(*form, step.x, step.y);
+          break;
+        case Release:
+          ReleaseAt(*form, step.x, step.y);
+          break;
+      }
+      EXPECT_EQ(button->Down(), step.downAfter) << "after the step to " << step.x << "," << step.y;
+    }
+    EXPECT_EQ(clicks, c.clicks);
+  }
+}
+
+TEST_F(ButtonTest, APressFocusesItAndOtherMouseButtonsDoNotClick) {
+  ASSERT_TRUE(form->FocusControl(other, TFocusReason::Other));
+  PressAt(*form, 40, 20, Qt::RightButton);
+  EXPECT_EQ(form->ActiveControl(), button);
+  EXPECT_FALSE(button->Down());
+  ReleaseAt(*form, 40, 20, Qt::RightButton);
+  EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(ButtonTest, SpacePressesOnKeyDownAndClicksOnKeyUp) {
+  ASSERT_TRUE(form->FocusControl(button, TFocusReason::Tab));
+  SendKey(QEvent::KeyPress, Qt::Key_Space);
+  EXPECT_TRUE(button->Down());
+  EXPECT_EQ(clicks, 0);
+  // Held down, the key repeats, and some window systems send releases with
+  // the repeats: still one click.
+  SendKey(QEvent::KeyRelease, Qt::Key_Space, true);
+  SendKey(QEvent::KeyPress, Qt::Key_Space, true);
+  EXPECT_EQ(clicks, 0);
+  SendKey(QEvent::KeyRelease, Qt::Key_Space);
+  EXPECT_FALSE(button->Down());
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ButtonTest, EnterClicksAtOnce) {
+  ASSERT_TRUE(form->FocusControl(button, TFocusReason::Tab));
+  SendKey(QEvent::KeyPress, Qt::Key_Return);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(button->Down());
+  SendKey(QEvent::KeyRelease, Qt::Key_Return);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ButtonTest, DisablingHidingOrLosingTheFocusCancelsAPress) {
+  const struct {
+    const char* name;
+    bool byMouse;
+    std::function<void(ButtonTest&)> cancel;
+    bool inTabOrder = true;
+  } cases[] = {
+      {"mouse, disabled", true, [](ButtonTest& t) { t.button->SetEnabled(false); }},
+      {"mouse, focus moved", true,
+       [](ButtonTest& t) { t.form->FocusControl(t.other, TFocusReason::Other); }},
+      {"mouse, hidden", true, [](ButtonTest& t) { t.button->Hide(); }},
+      {"space, disabled", false, [](ButtonTest& t) { t.button->SetEnabled(false); }},
+      {"space, focus moved", false,
+       [](ButtonTest& t) { t.form->FocusControl(t.other, TFocusReason::Other); }},
+      {"space, hidden", false, [](ButtonTest& t) { t.button->Hide(); }},
+      // Out of the tab order, a press leaves the focus where it was.
+      {"mouse, unfocused, hidden", true, [](ButtonTest& t) { t.button->Hide(); }, false},
+      {"mouse, unfocused, disabled", true, [](ButtonTest& t) { t.button->SetEnabled(false); },
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    clicks = 0;
+    button->SetTabStop(c.inTabOrder);
+    button->SetEnabled(true);
+    button->Show();
+    ASSERT_TRUE(form->FocusControl(c.inTabOrder ? button : other, TFocusReason::Other));
+    if (c.byMouse) {
+      PressAt(*form, 40, 20);
+    } else {
+      SendKey(QEvent::KeyPress, Qt::Key_Space);
+    }
+    ASSERT_TRUE(button->Down());
+    c.cancel(*this);
+    EXPECT_FALSE(button->Down());
+    // Nothing it was pressed for may click it later.
+    button->SetEnabled(true);
+    button->Show();
+    if (c.byMouse) {
+      ReleaseAt(*form, 40, 20);
+    } else {
+      form->FocusControl(button, TFocusReason::Other);
+      SendKey(QEvent::KeyRelease, Qt::Key_Space);
+    }
+    EXPECT_FALSE(button->Down());
+    EXPECT_EQ(clicks, 0);
+  }
+}
+
+TEST_F(ButtonTest, AHandlerMayHideItsButtonAndOpenAMessageBox) {
+  button->OnClick = [this](TObject* sender) {
+    ++clicks;
+    static_cast<TButton*>(sender)->Hide();
+    ShowMessage("gone");
+  };
+  const SeenMessageBox seen = PressOkOnNextMessageBox([this] { ClickAt(*form, 40, 20); });
+  EXPECT_EQ(seen.text, "gone");
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(button->Visible());
+  EXPECT_FALSE(button->Down());
+  EXPECT_NE(form->ActiveControl(), button);
+  // Where it was, a click reaches nothing now.
+  ClickAt(*form, 40, 20);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ButtonTest, AHandlerMayDestroyItsButton) {
+  const struct {
+    const char* name;
+    std::function<void(ButtonTest&)> press;
+  } cases[] = {
+      {"mouse", [](ButtonTest& t) { ClickAt(*t.form, 40, 20); }},
+      {"space",
+       [](ButtonTest& t) {
+         t.form->FocusControl(t.button, TFocusReason::Tab);
+         t.SendKey(QEvent::KeyPress, Qt::Key_Space);
+         t.SendKey(QEvent::KeyRelease, Qt::Key_Space);
+       }},
+      {"enter",
+       [](ButtonTest& t) {
+         t.form->FocusControl(t.button, TFocusReason::Tab);
+         t.SendKey(QEvent::KeyPress, Qt::Key_Return);
+       }},
+  };
+  delete button;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    clicks = 0;
+    button = new TButton(form.get());
+    button->SetParent(form.get());
+    button->SetBounds(10, 10, 75, 25);
+    button->OnClick = [this](TObject* sender) {
+      ++clicks;
+      delete sender;
+    };
+    c.press(*this);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(form->ComponentCount(), 1);
+    EXPECT_EQ(form->PressedControl(), nullptr);
+    EXPECT_EQ(form->ActiveControl(), nullptr);
+    ClickAt(*form, 40, 20);
+    EXPECT_EQ(clicks, 1);
+  }
+}
+
+// Buttons in a row on a panel, with a hidden and a disabled one among them,
+// and one more on the form outside the panel.
+class ArrowKeysTest : public testing::Test {
+ protected:
+  ArrowKeysTest() {
+    form->SetClientWidth(400);
+    form->SetClientHeight(200);
+    panel->SetParent(form.get());
+    panel->SetBounds(0, 0, 400, 100);
+    for (int i = 0; i < 5; ++i) {
+      auto* b = new TButton(form.get());
+      b->SetParent(panel);
+      b->SetBounds(10 + i * 30, 10, 25, 25);
+      buttons.push_back(b);
+    }
+    buttons[2]->Hide();
+    buttons[3]->SetEnabled(false);
+    outside->SetParent(form.get());
+    outside->SetBounds(10, 150, 25, 25);
+    ShowForm(*form);
+  }
+
+  std::unique_ptr<TForm> form = std::make_unique<TForm>(nullptr);
+  TPanel* panel = new TPanel(form.get());
+  std::vector<TButton*> buttons;
+  TButton* outside = new TButton(form.get());
+};
+
+TEST_F(ArrowKeysTest, MoveTheFocusAmongTheFocusableButtonsOfOneParentWrapping) {
+  const struct {
+    int from;
+    Qt::Key key;
+    int to;
+  } cases[] = {
+      {0, Qt::Key_Right, 1}, {1, Qt::Key_Right, 4}, {4, Qt::Key_Right, 0},
+      {0, Qt::Key_Down, 1},  {1, Qt::Key_Down, 4},  {4, Qt::Key_Left, 1},
+      {0, Qt::Key_Left, 4},  {0, Qt::Key_Up, 4},    {1, Qt::Key_Up, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "from " << c.from << " key " << c.key);
+    ASSERT_TRUE(form->FocusControl(buttons[c.from], TFocusReason::Other));
+    TypeKey(*form, c.key);
+    EXPECT_EQ(form->ActiveControl(), buttons[c.to]);
+  }
+}
+
+TEST_F(ArrowKeysTest, TheOnlyFocusableButtonKeepsTheFocus) {
+  buttons[0]->Hide();
+  buttons[4]->Hide();
+  ASSERT_TRUE(form->FocusControl(buttons[1], TFocusReason::Other));
+  TypeKey(*form, Qt::Key_Right);
+  EXPECT_EQ(form->ActiveControl(), buttons[1]);
+}
+
+TEST_F(ArrowKeysTest, TheFocusMarkFollowsTheFocus) {
+  ASSERT_TRUE(form->FocusControl(outside, TFocusReason::Other));
+  const QImage before = GrabForm(*form);
+  ASSERT_TRUE(form->FocusControl(buttons[0], TFocusReason::Other));
+  const QImage focused = GrabForm(*form);
+  TypeKey(*form, Qt::Key_Right);
+  const QImage moved = GrabForm(*form);
+  const QRect first(buttons[0]->FormLeft(), buttons[0]->FormTop(), 25, 25);
+  const QRect second(buttons[1]->FormLeft(), buttons[1]->FormTop(), 25, 25);
+  // The focus mark shows on the focused button and leaves the other.
+  EXPECT_NE(focused.copy(first), before.copy(first));
+  EXPECT_EQ(moved.copy(first), before.copy(first));
+  EXPECT_EQ(moved.copy(second), focused.copy(first));
+}
+
+TEST(ButtonFaces, OneFacePerSizeStateAndPixelRatio) {
+  const QPixmap& a = ButtonFaceCache::Face(20, 20, ButtonFaceCache::Normal, 1.0);
+  const QPixmap& b = ButtonFaceCache::Face(20, 20, ButtonFaceCache::Normal, 1.0);
+  EXPECT_EQ(&a, &b);
+  EXPECT_EQ(a.size(), QSize(20, 20));
+
+  const QPixmap& sharp = ButtonFaceCache::Face(20, 20, ButtonFaceCache::Normal, 2.0);
+  EXPECT_EQ(sharp.size(), QSize(40, 40));
+  EXPECT_EQ(sharp.devicePixelRatio(), 2.0);
+  const QPixmap& odd = ButtonFaceCache::Face(75, 25, ButtonFaceCache::Normal, 1.25);
+  EXPECT_EQ(odd.size(), QSize(94, 32));
+
+  const QImage normal = a.toImage();
+  for (unsigned state :
+       {ButtonFaceCache::Down, ButtonFaceCache::Focused, ButtonFaceCache::Disabled}) {
+    SCOPED_TRACE(state);
+    EXPECT_NE(ButtonFaceCache::Face(20, 20, state, 1.0).toImage(), normal);
+  }
+}
+
+TEST_F(ButtonTest, DrawsItsFaceWithTheCaptionCentred) {
+  form->SetColor(clRed);
+  const QRect area(button->Left(), button->Top(), button->Width(), button->Height());
+  const QImage face = GrabForm(*form).copy(area);
+  // The style's face covers the form's colour at the button's centre.
+  EXPECT_NE(face.pixelColor(37, 12), QColor(Qt::red));
+
+  button->SetCaption("Start");
+  const QImage captioned = GrabForm(*form).copy(area);
+  int left = area.width();
+  int right = -1;
+  for (int y = 0; y < area.height(); ++y) {
+    for (int x = 0; x < area.width(); ++x) {
+      if (captioned.pixel(x, y) != face.pixel(x, y)) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+  }
+  ASSERT_GE(right, left) << "no caption drawn";
+  EXPECT_LE(std::abs(left - (area.width() - 1 - right)), 2);
+
+  button->SetEnabled(false);
+  const QImage greyed = GrabForm(*form).copy(area);
+  EXPECT_NE(greyed, captioned);
+}
+
+}  // namespace

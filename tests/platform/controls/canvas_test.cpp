@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+
+#include "platform/canvas.h"
+#include "platform/qt/canvas_impl.h"
+
+namespace {
+
+// A white image with a painter and a canvas on it.
+class CanvasTest : public testing::Test {
+ protected:
+  CanvasTest() { image.fill(Qt::white); }
+
+  QImage image{100, 80, QImage::Format_RGB32};
+  QPainter painter{&image};
+  TCanvas::Impl impl{painter};
+  TCanvas canvas{impl};
+};
+
+TEST_F(CanvasTest, FillRectLeavesTheRightAndBottomEdgesOut) {
+  canvas.Brush().SetColor(clRed);
+  canvas.FillRect({2, 3, 5, 7});
+  painter.end();
+  EXPECT_EQ(image.pixelColor(2, 3), QColor(Qt::red));
+  EXPECT_EQ(image.pixelColor(4, 6), QColor(Qt::red));
+  EXPECT_EQ(image.pixelColor(5, 6), QColor(Qt::white));
+  EXPECT_EQ(image.pixelColor(4, 7), QColor(Qt::white));
+}
+
+TEST_F(CanvasTest, TextRectFillsTheRectangleAndClipsTheTextToIt) {
+  canvas.Brush().SetColor(0x00FF00);
+  canvas.Font().SetHeight(-30);
+  canvas.Font().SetColor(clBlue);
+  canvas.TextRect({10, 10, 30, 40}, 12, 10, "WWWW");
+  painter.end();
+  int blue = 0;
+  for (int y = 10; y < 40; ++y) {
+    for (int x = 10; x < 30; ++x) {
+      const QColor c = image.pixelColor(x, y);
+      EXPECT_TRUE(c.green() == 0xFF || c.blue() > 0) << x << "," << y;
+      blue += c.blue() > 0x80 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(blue, 0);
+  // The text runs on far to the right of the rectangle, but draws nothing
+  // there.
+  for (int y = 0; y < 80; ++y) {
+    for (int x = 30; x < 100; ++x) {
+      ASSERT_EQ(image.pixelColor(x, y), QColor(Qt::white)) << x << "," << y;
+    }
+  }
+}
+
+TEST_F(CanvasTest, MeasuresTextInItsFont) {
+  EXPECT_EQ(canvas.TextWidth(""), 0);
+  const int narrow = canvas.TextWidth("i");
+  const int wide = canvas.TextWidth("WWW");
+  EXPECT_GT(wide, narrow);
+  const int height = canvas.TextHeight("x");
+  EXPECT_GE(height, 11);
+  canvas.Font().SetHeight(-22);
+  EXPECT_GT(canvas.TextHeight("x"), height);
+  EXPECT_GT(canvas.TextWidth("WWW"), wide);
+}
+
+TEST_F(CanvasTest, ClipRectIsThePaintedAreaInTheControlsCoordinates) {
+  painter.translate(10, 20);
+  EXPECT_EQ(canvas.ClipRect(), (TRect{-10, -20, 90, 60}));
+  painter.resetTransform();
+  painter.setClipRect(QRect(15, 25, 30, 40));
+  painter.translate(10, 20);
+  EXPECT_EQ(canvas.ClipRect(), (TRect{5, 5, 35, 45}));
+}
+
+TEST_F(CanvasTest, FocusRectIsADottedOutlineThatInvertsWhatIsUnder) {
+  const TRect rect{2, 2, 8, 6};
+  canvas.DrawFocusRect(rect);
+  const QImage once = image.copy();
+  canvas.DrawFocusRect(rect);
+  painter.end();
+  for (int y = 0; y < 10; ++y) {
+    for (int x = 0; x < 10; ++x) {
+      const bool edge = rect.Contains(x, y) && (x == 2 || x == 7 || y == 2 || y == 5);
+      const bool dot = edge && (x + y) % 2 == 0;
+      EXPECT_EQ(once.pixelColor(x, y), dot ? QColor(Qt::black) : QColor(Qt::white))
+          << x << "," << y;
+    }
+  }
+  // Drawn again, it is gone.
+  QImage white(image.size(), image.format());
+  white.fill(Qt::white);
+  EXPECT_EQ(image, white);
+}
+
+}  // namespace

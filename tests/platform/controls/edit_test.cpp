@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <memory>
+#include <string>
+
+#include "platform/button.h"
+#include "platform/edit.h"
+#include "platform/form.h"
+#include "platform/panel.h"
+#include "platform/qt/form_host.h"
+#include "tests/support/form_driver.h"
+
+namespace {
+
+// A shown form with a button and three fields on a panel, the second one
+// disabled, in this tab order.
+class EditTest : public testing::Test {
+ protected:
+  EditTest() {
+    form->SetClientWidth(300);
+    form->SetClientHeight(150);
+    button->SetParent(form.get());
+    button->SetBounds(200, 100, 75, 25);
+    button->OnClick = [this](TObject*) { ++clicks; };
+    panel->SetParent(form.get());
+    panel->SetBounds(10, 20, 280, 50);
+    int left = 8;
+    for (TEdit* edit : {first, second, third}) {
+      edit->SetParent(panel);
+      edit->SetBounds(left, 12, 60, 21);
+      edit->OnChange = [this, edit](TObject* sender) {
+        EXPECT_EQ(sender, edit);
+        changes.push_back(edit->Text());
+      };
+      left += 70;
+    }
+    first->SetText("10");
+    second->SetText("10");
+    third->SetText("25");
+    second->SetEnabled(false);
+    changes.clear();
+    ShowForm(*form);
+    EXPECT_EQ(form->ActiveControl(), button);
+  }
+
+  // The edit's Qt line edit, found where it must be: on the host, at the
+  // control's place in the form.
+  QLineEdit* LineEditOf(const TEdit& edit) const {
+    const QRect place(edit.FormLeft(), edit.FormTop(), edit.Width(), edit.Height());
+    for (QLineEdit* line : HostWidget(*form)->findChildren<QLineEdit*>()) {
+      if (line->geometry() == place) {
+        return line;
+      }
+    }
+    ADD_FAILURE() << "no line edit at the edit's place";
+    return nullptr;
+  }
+
+  std::unique_ptr<TForm> form = std::make_unique<TForm>(nullptr);
+  TButton* button = new TButton(form.get());
+  TPanel* panel = new TPanel(form.get());
+  TEdit* first = new TEdit(form.get());
+  TEdit* second = new TEdit(form.get());
+  TEdit* third = new TEdit(form.get());
+  std::vector<std::string> changes;
+  int clicks = 0;
+};
+
+TEST_F(EditTest, ItsLineEditFollowsPlaceVisibilityEnabledStateAndFont) {
+  QLineEdit* line = LineEditOf(*first);
+  ASSERT_NE(line, nullptr);
+  EXPECT_TRUE(line->isVisible());
+  EXPECT_EQ(line->font().pixelSize(), 11);
+  EXPECT_EQ(line->text().toStdString(), "10");
+
+  panel->SetLeft(20);
+  EXPECT_EQ(line->geometry(), QRect(28, 32, 60, 21));
+  first->Hide();
+  EXPECT_FALSE(line->isVisible());
+  first->Show();
+  panel->Hide();
+  EXPECT_FALSE(line->isVisible());
+  panel->Show();
+  EXPECT_TRUE(line->isVisible());
+
+  EXPECT_FALSE(LineEditOf(*second)->isEnabled());
+  second->SetEnabled(true);
+  EXPECT_TRUE(LineEditOf(*second)->isEnabled());
+}
+
+TEST_F(EditTest, ChangeFiresForTextSetOrTypedButNotWhileLoading) {
+  first->SetText("12");
+  EXPECT_EQ(changes, (std::vector<std::string>{"12"}));
+
+  ASSERT_TRUE(form->FocusControl(first, TFocusReason::Tab));
+  TypeText(*form, "7");
+  TypeText(*form, "$");
+  EXPECT_EQ(first->Text(), "7$");
+  EXPECT_EQ(changes, (std::vector<std::string>{"12", "7", "7$"}));
+
+  changes.clear();
+  form->BeginLoading();
+  first->SetText("99");
+  form->EndLoading();
+  EXPECT_TRUE(changes.empty());
+  EXPECT_EQ(first->Text(), "99");
+}
+
+TEST_F(EditTest, TakesAnyTextOfAnyLength) {
+  const std::string text = "x-1 Й" + std::string(40000, '9');
+  third->SetText(text);
+  EXPECT_EQ(third->Text(), text);
+}
+
+TEST_F(EditTest, TabSelectsTheWholeTextAndPassesTheDisabledField) {
+  TypeKey(*form, Qt::Key_Tab);
+  EXPECT_EQ(form->ActiveControl(), first);
+  EXPECT_EQ(QApplication::focusWidget(), LineEditOf(*first));
+  EXPECT_EQ(first->SelStart(), 0);
+  EXPECT_EQ(first->SelLength(), 2);
+
+  // Tab inside the line edit goes through the form's tab order.
+  TypeKey(*form, Qt::Key_Tab);
+  EXPECT_EQ(form->ActiveControl(), third);
+  EXPECT_EQ(QApplication::focusWidget(), LineEditOf(*third));
+  EXPECT_EQ(third->SelLength(), 2);
+  EXPECT_EQ(first->SelLength(), 0) << "the selection goes with the focus";
+
+  TypeKey(*form, Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_EQ(form->ActiveControl(), first);
+  EXPECT_EQ(first->SelLength(), 2);
+
+  TypeKey(*form, Qt::Key_Tab, Qt::ShiftModifier);
+  EXPECT_EQ(form->ActiveControl(), button);
+  EXPECT_EQ(QApplication::focusWidget(), HostWidget(*form));
+}
+
+TEST_F(EditTest, ADisabledFieldTakesNoFocus) {
+  EXPECT_FALSE(form->FocusControl(second, TFocusReason::Tab));
+  QLineEdit* line = LineEditOf(*second);
+  QTest::mouseClick(line, Qt::LeftButton, Qt::NoModifier, QPoint(5, 10));
+  EXPECT_EQ(form->ActiveControl(), button);
+  EXPECT_NE(QApplication::focusWidget(), line);
+}
+
+TEST_F(EditTest, AClickFocusesTheFieldWithoutSelectingAll) {
+  QLineEdit* line = LineEditOf(*third);
+  QTest::mouseClick(line, Qt::LeftButton, Qt::NoModifier, QPoint(3, 10));
+  EXPECT_EQ(form->ActiveControl(), third);
+  EXPECT_EQ(QApplication::focusWidget(), line);
+  EXPECT_EQ(third->SelLength(), 0);
+
+  // A click on the button takes both focuses back.
+  ClickAt(*form, 220, 110);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(form->ActiveControl(), button);
+  EXPECT_EQ(QApplication::focusWidget(), HostWidget(*form));
+}
+
+TEST_F(EditTest, EnterInAFieldPressesNothing) {
+  ASSERT_TRUE(form->FocusControl(first, TFocusReason::Tab));
+  TypeKey(*form, Qt::Key_Return);
+  TypeKey(*form, Qt::Key_Enter);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(form->ActiveControl(), first);
+  ASSERT_TRUE(form->FocusControl(button, TFocusReason::Tab));
+  TypeKey(*form, Qt::Key_Return);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(EditTest, HidingTheFocusedFieldLeavesQtFocusWithTheForm) {
+  ASSERT_TRUE(form->FocusControl(first, TFocusReason::Tab));
+  ASSERT_EQ(QApplication::focusWidget(), LineEditOf(*first));
+  first->Hide();
+  EXPECT_EQ(form->ActiveControl(), nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), HostWidget(*form));
+  // Keys typed now reach no field.
+  TypeText(*form, "5");
+  EXPECT_EQ(first->Text(), "10");
+  EXPECT_EQ(third->Text(), "25");
+}
+
+TEST_F(EditTest, FocusGivenByCodeSelectsAll) {
+  form->FocusControl(third, TFocusReason::Other);
+  EXPECT_EQ(third->SelLength(), 2);
+  EXPECT_EQ(QApplication::focusWidget(), LineEditOf(*third));
+  TypeText(*form, "8");
+  EXPECT_EQ(third->Text(), "8");
+}
+
+}  // namespace
