@@ -22,6 +22,77 @@ TControl* NewControl(LayoutRow::Class cls, TComponent* owner) {
   throw std::logic_error("unknown control class");
 }
 
+// The event that calls a handler of the form; empty for no handler.
+TNotifyEvent Bound(TForm1& form, LayoutRow::Handler handler) {
+  if (handler == nullptr) {
+    return {};
+  }
+  return [&form, handler](TObject* sender) { (form.*handler)(sender); };
+}
+
+void ApplyFormRow(TForm1& form, const FormLayout& row) {
+  form.SetLeft(row.left);
+  form.SetTop(row.top);
+  form.SetClientWidth(row.clientWidth);
+  form.SetClientHeight(row.clientHeight);
+  form.SetBorderStyle(row.borderStyle);
+  form.SetCaption(row.caption);
+  form.SetColor(row.color);
+  form.Font().SetName(row.fontName);
+  form.Font().SetHeight(row.fontHeight);
+  form.Font().SetColor(row.fontColor);
+  form.SetPosition(row.position);
+  form.OnResize = Bound(form, row.onResize);
+  form.OnShow = Bound(form, row.onShow);
+}
+
+void ApplyCommonSettings(TControl& control, const LayoutRow::Settings& s) {
+  if (s.align) {
+    control.SetAlign(*s.align);
+  }
+  if (s.caption) {
+    control.SetCaption(*s.caption);
+  }
+  if (s.tabOrder) {
+    dynamic_cast<TWinControl&>(control).SetTabOrder(*s.tabOrder);
+  }
+  control.SetEnabled(s.enabled);
+  control.SetVisible(s.visible);
+}
+
+// What only one class of control has: its own settings and its event.
+void ApplyClassSettings(TForm1& form, TControl& control, const LayoutRow& row) {
+  const LayoutRow::Settings& s = row.settings;
+  if (auto* panel = dynamic_cast<TPanel*>(&control)) {
+    panel->SetBorderStyle(s.borderStyle.value_or(bsNone));
+    panel->OnResize = Bound(form, row.event);
+  } else if (auto* button = dynamic_cast<TButton*>(&control)) {
+    button->OnClick = Bound(form, row.event);
+  } else if (auto* edit = dynamic_cast<TEdit*>(&control)) {
+    edit->SetText(s.text.value_or(""));
+    edit->OnChange = Bound(form, row.event);
+  } else if (auto* grid = dynamic_cast<TDrawGrid*>(&control)) {
+    grid->SetColCount(s.colCount);
+    grid->SetRowCount(s.rowCount);
+    grid->SetOptions(s.options.value_or(0));
+    grid->OnDrawCell = [&form, draw = row.onDrawCell](TObject* sender, int col, int r, TRect rect,
+                                                      TGridDrawState state) {
+      (form.*draw)(sender, col, r, rect, state);
+    };
+  }
+}
+
+void CreateControl(TForm1& form, const LayoutRow& row) {
+  TControl* control = NewControl(row.cls, &form);
+  control->SetName(row.name);
+  control->SetParent(row.parent == form.Name()
+                         ? &form
+                         : dynamic_cast<TWinControl*>(form.FindComponent(row.parent)));
+  control->SetBounds(row.left, row.top, row.width, row.height);
+  ApplyCommonSettings(*control, row.settings);
+  ApplyClassSettings(form, *control, row);
+}
+
 template <class Control>
 void Bind(const TForm1& form, Control*& reference, const char* name) {
   reference = dynamic_cast<Control*>(form.FindComponent(name));
@@ -36,68 +107,10 @@ void Bind(const TForm1& form, Control*& reference, const char* name) {
 // loading ends.
 void TForm1::LoadStoredLayout() {
   BeginLoading();
-  const FormLayout& form = Form1FormLayout();
-  SetLeft(form.left);
-  SetTop(form.top);
-  SetClientWidth(form.clientWidth);
-  SetClientHeight(form.clientHeight);
-  SetBorderStyle(form.borderStyle);
-  SetCaption(form.caption);
-  SetColor(form.color);
-  Font().SetName(form.fontName);
-  Font().SetHeight(form.fontHeight);
-  Font().SetColor(form.fontColor);
-  SetPosition(form.position);
-  OnResize = [this, handler = form.onResize](TObject* sender) { (this->*handler)(sender); };
-  OnShow = [this, handler = form.onShow](TObject* sender) { (this->*handler)(sender); };
-
+  ApplyFormRow(*this, Form1FormLayout());
   for (const LayoutRow& row : Form1Layout()) {
-    TControl* control = NewControl(row.cls, this);
-    control->SetName(row.name);
-    control->SetParent(
-        row.parent == Name() ? this : dynamic_cast<TWinControl*>(FindComponent(row.parent)));
-    control->SetBounds(row.left, row.top, row.width, row.height);
-    const LayoutRow::Settings& s = row.settings;
-    if (s.align) {
-      control->SetAlign(*s.align);
-    }
-    if (s.caption) {
-      control->SetCaption(*s.caption);
-    }
-    if (s.tabOrder) {
-      dynamic_cast<TWinControl&>(*control).SetTabOrder(*s.tabOrder);
-    }
-    control->SetEnabled(s.enabled);
-    control->SetVisible(s.visible);
-    const auto handler = row.event;
-    const TNotifyEvent event = [this, handler](TObject* sender) { (this->*handler)(sender); };
-    if (auto* panel = dynamic_cast<TPanel*>(control)) {
-      if (s.borderStyle) {
-        panel->SetBorderStyle(*s.borderStyle);
-      }
-      if (handler) {
-        panel->OnResize = event;
-      }
-    } else if (auto* button = dynamic_cast<TButton*>(control)) {
-      if (handler) {
-        button->OnClick = event;
-      }
-    } else if (auto* edit = dynamic_cast<TEdit*>(control)) {
-      edit->SetText(s.text.value_or(""));
-      if (handler) {
-        edit->OnChange = event;
-      }
-    } else if (auto* grid = dynamic_cast<TDrawGrid*>(control)) {
-      grid->SetColCount(s.colCount);
-      grid->SetRowCount(s.rowCount);
-      grid->SetOptions(s.options.value_or(0));
-      grid->OnDrawCell = [this, draw = row.onDrawCell](TObject* sender, int col, int r, TRect rect,
-                                                       TGridDrawState state) {
-        (this->*draw)(sender, col, r, rect, state);
-      };
-    }
+    CreateControl(*this, row);
   }
-
   Bind(*this, Panel1, "Panel1");
   Bind(*this, Panel2, "Panel2");
   Bind(*this, Panel3, "Panel3");
