@@ -1,7 +1,9 @@
 BUILD := build
+# The benchmark's own optimised tree, apart from the one the tests use.
+RELEASE := build-release
 JOBS := $(shell nproc)
 
-.PHONY: deps build run test clean
+.PHONY: deps build run test bench-build bench bench-x11 clean
 
 deps:
 	scripts/install-deps
@@ -16,5 +18,16 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+bench-build: deps
+	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(RELEASE) -j $(JOBS) --target divlan-bench
+
+bench: bench-build
+	QT_QPA_PLATFORM=offscreen $(RELEASE)/bench/divlan-bench
+
+# Under a real X server; the benchmark puts the pointer inside its windows.
+bench-x11: bench-build
+	QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" $(RELEASE)/bench/divlan-bench
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(RELEASE)

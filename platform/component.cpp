@@ -2,21 +2,29 @@
 
 #include <stdexcept>
 #include <string_view>
-#include <unordered_map>
 
 #include "platform/component_error.h"
+#include "platform/hash_index.h"
 #include "platform/slot_list.h"
 
-// The owned components in creation order, and their names by lower-case
-// key. The keys are views of each component's own key_, so a key is stored
-// once.
+// The owned components in creation order, and the named ones by the hash of
+// their lower-case key; each key is stored once, in its component's key_.
 struct TComponent::Owned {
   SlotList<TComponent, &TComponent::indexInOwner_> list;
-  using Index = std::unordered_map<std::string_view, TComponent*>;
-  Index byKey;
+  HashIndex<TComponent> byKey;
 };
 
 namespace {
+
+// FNV-1a: names are a few characters long, so a simple byte loop beats
+// anything that needs set-up.
+std::uint64_t KeyHash(std::string_view key) {
+  std::uint64_t hash = 0xCBF29CE484222325ull;
+  for (const char c : key) {
+    hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
+  }
+  return hash;
+}
 
 bool IsAsciiLetter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -62,7 +70,7 @@ TComponent::~TComponent() {
   DestroyComponents();
   if (owner_ != nullptr) {
     if (!name_.empty()) {
-      owner_->owned_->byKey.erase(key_);
+      owner_->owned_->byKey.Erase(keyHash_, this);
     }
     owner_->owned_->list.Remove(this);
   }
@@ -79,35 +87,37 @@ void TComponent::SetName(const std::string& name) {
   if (name == name_) {
     return;
   }
+  std::string key;
+  LowerInto(name, key);
+  const std::uint64_t hash = KeyHash(key);
+  // The slots of the new and the old key are far apart in a large index:
+  // start loading both now, so that the two waits overlap with each other
+  // and with the check below.
+  if (owner_ != nullptr) {
+    const auto& byKey = owner_->OwnedList().byKey;
+    byKey.Prefetch(hash);
+    if (!key_.empty()) {
+      byKey.Prefetch(keyHash_);
+    }
+  }
   if (!name.empty() && !IsIdentifier(name)) {
     throw EComponentError("'" + name + "' is not a valid component name");
   }
-  std::string key;
-  LowerInto(name, key);
-  if (owner_ != nullptr) {
+  if (owner_ != nullptr && key != key_) {
     auto& byKey = owner_->OwnedList().byKey;
+    if (!key.empty() &&
+        byKey.Find(hash, [&key](const TComponent& c) { return c.key_ == key; }) != nullptr) {
+      throw EComponentError("A component named " + name + " already exists");
+    }
+    if (!key_.empty()) {
+      byKey.Erase(keyHash_, this);
+    }
     if (!key.empty()) {
-      const auto found = byKey.find(key);
-      if (found != byKey.end() && found->second != this) {
-        throw EComponentError("A component named " + name + " already exists");
-      }
+      byKey.Insert(hash, this);
     }
-    if (key != key_) {
-      // Re-key the index node in place rather than allocate a new one.
-      auto node = name_.empty() ? Owned::Index::node_type() : byKey.extract(key_);
-      key_ = std::move(key);
-      if (!key_.empty()) {
-        if (node.empty()) {
-          byKey.emplace(key_, this);
-        } else {
-          node.key() = key_;
-          byKey.insert(std::move(node));
-        }
-      }
-    }
-  } else {
-    key_ = std::move(key);
   }
+  key_ = std::move(key);
+  keyHash_ = hash;
   std::string oldName = std::move(name_);
   name_ = name;
   NameChanged(oldName);
@@ -130,8 +140,7 @@ TComponent* TComponent::FindComponent(const std::string& name) const {
   }
   std::string key;
   LowerInto(name, key);
-  const auto found = owned_->byKey.find(key);
-  return found == owned_->byKey.end() ? nullptr : found->second;
+  return owned_->byKey.Find(KeyHash(key), [&key](const TComponent& c) { return c.key_ == key; });
 }
 
 bool TComponent::Loading() const {

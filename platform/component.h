@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -44,8 +45,10 @@ class TComponent : public TObject {
   struct Owned;
   TComponent* owner_;
   std::string name_;
-  // The name in ASCII lower case: the owner's index refers to it.
+  // The name in ASCII lower case, and its hash: the owner's index refers to
+  // them.
   std::string key_;
+  std::uint64_t keyHash_ = 0;
   std::size_t indexInOwner_ = 0;
   bool loading_ = false;
   Owned& OwnedList();

@@ -28,6 +28,16 @@ bool IsInside(const TControl* control, const TControl* root) {
   return false;
 }
 
+// Dirty areas apart by more than this are painted apart.
+constexpr int kNearDistance = 16;
+constexpr std::size_t kMaxPendingAreas = 4;
+
+bool Near(const TRect& a, const TRect& b) {
+  const TRect grown{a.Left - kNearDistance, a.Top - kNearDistance, a.Right + kNearDistance,
+                    a.Bottom + kNearDistance};
+  return !grown.Intersection(b).IsEmpty();
+}
+
 TRect Union(const TRect& a, const TRect& b) {
   return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
           std::max(a.Bottom, b.Bottom)};
@@ -292,11 +302,30 @@ void TForm::InvalidateArea(const TRect& rect) {
   if (r.IsEmpty()) {
     return;
   }
-  if (!pending_.IsEmpty() && pending_.Intersection(r) == r) {
+  // Neighbouring rectangles (the cells of a board) grow one area; a far one
+  // (a button in another corner) starts its own, so that neither area pulls
+  // the space between them into the paint.
+  for (TRect& area : pending_) {
+    if (area.Intersection(r) == r) {
+      return;
+    }
+    if (Near(area, r)) {
+      area = Union(area, r);
+      RequestPaint(area);
+      return;
+    }
+  }
+  if (pending_.size() < kMaxPendingAreas) {
+    pending_.push_back(r);
+    RequestPaint(r);
     return;
   }
-  pending_ = pending_.IsEmpty() ? r : Union(pending_, r);
-  RequestPaint(pending_);
+  TRect all = r;
+  for (const TRect& area : pending_) {
+    all = Union(all, area);
+  }
+  pending_.assign(1, all);
+  RequestPaint(all);
 }
 
 void TForm::ControlGone(TControl* control) {

@@ -120,7 +120,8 @@ class TForm : public TWinControl {
   // Outer size minus client size, as the window system reports it.
   int frameWidth_ = 0;
   int frameHeight_ = 0;
-  // What the host has been asked to paint and hasn't painted yet.
-  TRect pending_;
+  // What the host has been asked to paint and hasn't painted yet: a few
+  // areas, each the union of dirty rectangles that lay close together.
+  std::vector<TRect> pending_;
   std::unique_ptr<Host> host_;
 };

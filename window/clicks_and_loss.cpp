@@ -1,6 +1,8 @@
+#include <charconv>
 #include <string>
 
 #include "model/random_source.h"
+#include "platform/component_error.h"
 #include "platform/int_conversion.h"
 #include "platform/show_message.h"
 #include "window/Unit1.h"
@@ -42,13 +44,19 @@ void TForm1::RevealAll() {
   Button1->SetEnabled(true);
 }
 
-// "_<draw>", or "_<draw>_<k>" with the smallest free k when an earlier
-// game's button already has it: draws from 6000000 repeat on large boards.
+// "_<draw>", or "_<draw>_<k>" with the smallest free k when another button
+// already has it: draws from 6000000 repeat now and then on large boards.
+// The name is tried at once, so that the usual case looks it up only once,
+// in SetName's own check; a taken one is refused there.
 void TForm1::GiveThrowAwayName(TButton* button) {
-  const std::string name = "_" + IntToStr(RandomBelow(ThrowAwayNameRange));
-  if (FindComponent(name) == nullptr) {
+  char digits[16] = "_";
+  char* end =
+      std::to_chars(digits + 1, digits + sizeof digits, RandomBelow(ThrowAwayNameRange)).ptr;
+  const std::string name(digits, end);
+  try {
     button->SetName(name);
     return;
+  } catch (const EComponentError&) {
   }
   for (int k = 1;; ++k) {
     const std::string numbered = name + "_" + IntToStr(k);

@@ -33,9 +33,14 @@ void TButton::Paint(TCanvas& canvas) {
     textArea.translate(style->pixelMetric(QStyle::PM_ButtonShiftHorizontal),
                        style->pixelMetric(QStyle::PM_ButtonShiftVertical));
   }
-  painter.setFont(FontCache::For(canvas.Font()).font);
-  painter.setPen(QApplication::palette().color(enabled ? QPalette::Active : QPalette::Disabled,
-                                               QPalette::ButtonText));
-  painter.drawText(textArea, Qt::AlignCenter | Qt::TextSingleLine,
-                   QString::fromStdString(Caption()));
+  // The caption from the font cache, drawn once into an image: a caption is
+  // painted again whenever the button changes, and Start changes every game.
+  FontCache::Entry& entry = FontCache::For(canvas.Font());
+  FontCache::Text& laid = entry.Layout(Caption());
+  const QColor colour = QApplication::palette().color(
+      enabled ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
+  const QPixmap& image = entry.Image(laid, colour, painter.device()->devicePixelRatio());
+  const int x = textArea.left() + (textArea.width() - laid.width) / 2;
+  const int y = textArea.top() + (textArea.height() - entry.lineHeight) / 2;
+  painter.drawPixmap(laid.imageArea.topLeft() + QPoint(x, y), image);
 }

@@ -1,6 +1,5 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
-#include <QPen>
 
 #include "platform/canvas.h"
 #include "platform/qt/canvas_impl.h"
@@ -21,7 +20,7 @@ bool Inside(const QRect& inner, const TRect& outer) {
 
 void TCanvas::FillRect(const TRect& rect) {
   if (!rect.IsEmpty()) {
-    impl_.painter.fillRect(ToQRect(rect), ToQColor(brush_.Color()));
+    impl_.painter.fillRect(ToQRect(rect), impl_.FillColor(brush_.Color()));
   }
 }
 
@@ -40,19 +39,21 @@ void TCanvas::TextRect(const TRect& clip, int x, int y, const std::string& text)
     return;
   }
   FontCache::Entry& entry = FontCache::For(font_);
-  const FontCache::Text& laid = entry.Layout(text);
+  FontCache::Text& laid = entry.Layout(text);
   QPainter& p = impl_.painter;
-  p.setFont(entry.font);
-  p.setPen(ToQColor(font_.Color()));
+  // A cell paints the same few texts again and again: each is drawn once
+  // into an image and blitted from then on.
+  const QPixmap& image = entry.Image(laid, ToQColor(font_.Color()), p.device()->devicePixelRatio());
+  const QRect area = laid.imageArea.translated(x, y);
   // Most texts lie well inside their rectangle; clipping costs a painter
   // state save, so it is only done when some pixel would fall outside.
-  if (Inside(laid.ink.translated(x, y), clip)) {
-    p.drawStaticText(x, y, laid.layout);
+  if (Inside(area, clip)) {
+    p.drawPixmap(area.topLeft(), image);
     return;
   }
   p.save();
   p.setClipRect(ToQRect(clip), Qt::IntersectClip);
-  p.drawStaticText(x, y, laid.layout);
+  p.drawPixmap(area.topLeft(), image);
   p.restore();
 }
 

@@ -1,7 +1,10 @@
 #include "platform/qt/font_cache.h"
 
 #include <QCoreApplication>
+#include <QPainter>
 #include <QString>
+#include <algorithm>
+#include <cmath>
 
 #include "platform/qt/canvas_impl.h"
 
@@ -11,6 +14,7 @@ namespace {
 // short texts, so reaching them means something builds texts without end.
 constexpr std::size_t kMaxFonts = 32;
 constexpr std::size_t kMaxTextsPerFont = 1024;
+constexpr std::size_t kMaxImagesPerText = 16;
 
 FontCache* instance = nullptr;
 
@@ -29,7 +33,7 @@ FontCache::Entry::Entry(const TFont& source, const QFont& qfont)
       ascent(metrics.ascent()),
       lineHeight(metrics.height()) {}
 
-const FontCache::Text& FontCache::Entry::Layout(const std::string& text) {
+FontCache::Text& FontCache::Entry::Layout(const std::string& text) {
   const auto found = texts_.find(text);
   if (found != texts_.end()) {
     return found->second;
@@ -44,7 +48,32 @@ const FontCache::Text& FontCache::Entry::Layout(const std::string& text) {
   laid.layout.prepare(QTransform(), font);
   laid.width = metrics.horizontalAdvance(qtext);
   laid.ink = metrics.boundingRect(qtext).translated(0, ascent);
+  laid.imageArea = laid.ink.adjusted(-1, -1, 1, 1);
   return texts_.emplace(text, std::move(laid)).first->second;
+}
+
+const QPixmap& FontCache::Entry::Image(Text& text, const QColor& colour, qreal ratio) const {
+  const QRgb rgba = colour.rgba();
+  for (const Text::Image& image : text.images) {
+    if (image.colour == rgba && image.ratio == ratio) {
+      return image.pixmap;
+    }
+  }
+  if (text.images.size() >= kMaxImagesPerText) {
+    text.images.clear();
+  }
+  const QRect area = text.imageArea;
+  QPixmap pixmap(std::max(1, static_cast<int>(std::ceil(area.width() * ratio))),
+                 std::max(1, static_cast<int>(std::ceil(area.height() * ratio))));
+  pixmap.setDevicePixelRatio(ratio);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setFont(font);
+  painter.setPen(colour);
+  painter.drawStaticText(-area.left(), -area.top(), text.layout);
+  painter.end();
+  text.images.push_back({rgba, ratio, std::move(pixmap)});
+  return text.images.back().pixmap;
 }
 
 FontCache& FontCache::Instance() {

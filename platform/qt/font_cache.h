@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QPixmap>
 #include <QRect>
 #include <QStaticText>
 #include <memory>
@@ -21,12 +23,25 @@ class FontCache {
     int width = 0;
     // The pixels the text covers when drawn with its top-left corner at (0, 0).
     QRect ink;
+    // Where the text's images lie, relative to the same corner: the ink with
+    // a pixel of antialiasing around it.
+    QRect imageArea;
+    // The text drawn over transparency once per colour and device pixel
+    // ratio, so that drawing it again is one blit.
+    struct Image {
+      QRgb colour;
+      qreal ratio;
+      QPixmap pixmap;
+    };
+    std::vector<Image> images;
   };
 
   struct Entry {
     Entry(const TFont& source, const QFont& qfont);
     // The text laid out once; later calls reuse it.
-    const Text& Layout(const std::string& text);
+    Text& Layout(const std::string& text);
+    // The laid-out text's image in a colour, at a device pixel ratio.
+    const QPixmap& Image(Text& text, const QColor& colour, qreal ratio) const;
 
     std::string name;
     int height;

@@ -16,6 +16,9 @@
 
 namespace {
 
+// More rectangles than this in one paint are painted as their bounding one.
+constexpr int kMaxPaintedRects = 8;
+
 QRect ToQRect(const TRect& r) {
   return QRect(r.Left, r.Top, r.Width(), r.Height());
 }
@@ -165,10 +168,20 @@ bool FormWidget::event(QEvent* event) {
       break;
     }
     case QEvent::WindowActivate:
-      if (form_.ActiveControl() == nullptr) {
+    case QEvent::WindowDeactivate:
+      // QWidget would repaint the whole window here, as its palette differs
+      // between an active and an inactive window; the controls always paint
+      // in the active colours, so only the line edits hear of it.
+      for (QObject* child : QObjectList(children())) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget != nullptr && widget->isVisible() && !widget->isWindow()) {
+          QCoreApplication::sendEvent(widget, event);
+        }
+      }
+      if (event->type() == QEvent::WindowActivate && form_.ActiveControl() == nullptr) {
         Guarded([this] { form_.Activate(); });
       }
-      break;
+      return true;
     default:
       break;
   }
@@ -184,8 +197,19 @@ void FormWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   TCanvas::Impl impl{painter};
   TCanvas canvas(impl);
-  const TRect dirty = ToTRect(event->rect());
-  Guarded([&] { form_.PaintArea(canvas, dirty); });
+  const QRegion& region = event->region();
+  Guarded([&] {
+    // Apart areas (a board and a button in the top bar) are painted apart,
+    // not the whole space between them; a crowd of small ones at once.
+    if (region.rectCount() <= kMaxPaintedRects) {
+      for (const QRect& rect : region) {
+        form_.PaintArea(canvas, ToTRect(rect));
+      }
+    } else {
+      form_.PaintArea(canvas, ToTRect(region.boundingRect()));
+    }
+  });
+  TForm::Host::Painted(form_, region);
 }
 
 void FormWidget::mousePressEvent(QMouseEvent* event) {
@@ -236,6 +260,17 @@ void FormWidget::keyReleaseEvent(QKeyEvent* event) {
     return;
   }
   Guarded([&] { form_.KeyUp(key, KeyShift(*event)); });
+}
+
+// QWidget repaints the whole window whenever it gains or loses Qt's focus,
+// which a message box or a line edit takes; the form repaints the controls
+// whose focus changes itself.
+void FormWidget::focusInEvent(QFocusEvent* event) {
+  (void)event;
+}
+
+void FormWidget::focusOutEvent(QFocusEvent* event) {
+  (void)event;
 }
 
 void FormWidget::closeEvent(QCloseEvent* event) {
@@ -374,9 +409,6 @@ TRect TForm::Desktop() {
 }
 
 void TForm::PaintArea(TCanvas& canvas, const TRect& dirty) {
-  if (pending_.Intersection(dirty) == pending_) {
-    pending_ = {};
-  }
   const TRect clip = dirty.Intersection(ClientRect());
   if (clip.IsEmpty()) {
     return;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QRegion>
 #include <QWidget>
+#include <vector>
 
 #include "platform/form.h"
 
@@ -23,6 +25,8 @@ class FormWidget : public QWidget {
   void leaveEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -41,6 +45,12 @@ struct TForm::Host {
   }
   static void Resized(TForm& form, int clientWidth, int clientHeight) {
     form.WindowResized(clientWidth, clientHeight);
+  }
+  // The window has painted `region`: the pending areas inside it are done.
+  static void Painted(TForm& form, const QRegion& region) {
+    std::erase_if(form.pending_, [&region](const TRect& area) {
+      return (QRegion(area.Left, area.Top, area.Width(), area.Height()) - region).isEmpty();
+    });
   }
 };
 

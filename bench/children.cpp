@@ -1,0 +1,160 @@
+#include "bench/children.h"
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QColor>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QRect>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <string>
+
+#include "bench/game_design.h"
+#include "bench/message_box_closer.h"
+#include "bench/paint_counter.h"
+#include "bench/peer_design.h"
+#include "bench/peer_window.h"
+#include "bench/steps.h"
+#include "bench/window_driver.h"
+#include "platform/application.h"
+#include "platform/qt/form_host.h"
+#include "window/Unit1.h"
+
+namespace {
+
+void Say(const std::string& line) {
+  const std::string text = line + "\n";
+  (void)!write(STDOUT_FILENO, text.data(), text.size());
+}
+
+using PixelCheck = std::function<std::string(QWidget& window)>;
+
+// Once the event loop runs: waits for the window's first frame on the
+// screen, says so, checks a pixel of it and ends the loop.
+void ReportFirstFrame(QWidget& window, PaintCounter& paints, PixelCheck check) {
+  const QWindow* handle = window.windowHandle();
+  if (handle == nullptr || !handle->isExposed()) {
+    QTimer::singleShot(0, [&window, &paints, check] { ReportFirstFrame(window, paints, check); });
+    return;
+  }
+  FinishPaint(window);
+  if (paints.Paints() == 0) {
+    window.repaint();
+    QGuiApplication::sync();
+  }
+  Say("painted");
+  const std::string problem = check(window);
+  Say(problem.empty() ? "ok" : problem);
+  QCoreApplication::exit(0);
+}
+
+bool Near(QColor a, QColor b) {
+  return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+             std::abs(a.blue() - b.blue()) <=
+         6;
+}
+
+long ResidentKb() {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  while (status >> key) {
+    if (key == "VmRSS:") {
+      long kb = 0;
+      status >> kb;
+      return kb;
+    }
+    status.ignore(1 << 16, '\n');
+  }
+  return -1;
+}
+
+}  // namespace
+
+int RunGameStartupChild(int argc, char** argv) {
+  TApplication application(argc, argv);
+  application.CreateForm(Form1);
+  QWidget& host = *HostWidget(*Form1);
+  PaintCounter paints(host);
+  QTimer::singleShot(0, [&] {
+    ReportFirstFrame(host, paints, [](QWidget& window) -> std::string {
+      // The empty 10 x 10 board: a light grey first cell and a silver line.
+      const int x = Form1->DrawGrid1->FormLeft();
+      const int y = Form1->DrawGrid1->FormTop();
+      if (!Near(ScreenPixel(window, {x + 5, y + 5}), QColor(0xF0, 0xF0, 0xF0)) ||
+          !Near(ScreenPixel(window, {x + 20, y + 5}), QColor(0xC0, 0xC0, 0xC0))) {
+        return "the first frame shows no board";
+      }
+      return {};
+    });
+  });
+  return application.Run();
+}
+
+int RunPeerStartupChild(int argc, char** argv) {
+  QApplication application(argc, argv);
+  QWidget window;
+  window.resize(791, 675);
+  PaintCounter paints(window);
+  window.show();
+  QTimer::singleShot(0, [&] {
+    ReportFirstFrame(window, paints, [](QWidget& shown) -> std::string {
+      if (!Near(ScreenPixel(shown, {10, 10}), shown.palette().color(QPalette::Window))) {
+        return "the first frame shows no background";
+      }
+      return {};
+    });
+  });
+  return QApplication::exec();
+}
+
+int RunPeerChild(int argc, char** argv) {
+  QApplication application(argc, argv);
+  PeerWindow window;
+  // Where the game's window stands: in the middle of the desktop.
+  const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+  window.move(std::max(0, (desktop.width() - window.width()) / 2),
+              std::max(0, (desktop.height() - window.height()) / 2));
+  PeerDesign peer(window);
+  MessageBoxCloser closer(QString::fromUtf8("Вы проиграли!"));
+  ShowAndWait(window);
+  TimeNewGame(peer, "102", "2000");
+  TimeReveal(peer, closer);
+  HideWindow(window);
+  Say("ready");
+  std::string order;
+  while (std::getline(std::cin, order) && order == "round") {
+    ShowAndWait(window);
+    const double newGame = TimeNewGame(peer, "102", "2000");
+    const double reveal = TimeReveal(peer, closer).reveal;
+    HideWindow(window);
+    Say(std::to_string(newGame) + " " + std::to_string(reveal));
+  }
+  return 0;
+}
+
+int RunMemoryChild(int argc, char** argv) {
+  TApplication application(argc, argv);
+  application.CreateForm(Form1);
+  Form1->Show();
+  QWidget& host = *HostWidget(*Form1);
+  ShowAndWait(host);
+  GameDesign game(*Form1);
+  MessageBoxCloser closer(QString::fromUtf8("Вы проиграли!"));
+  for (int games = 1; games <= 100; ++games) {
+    TimeNewGame(game, "102", "2000");
+    TimeReveal(game, closer);
+    if (games == 1 || games == 100) {
+      Say(std::to_string(games) + " " + std::to_string(ResidentKb()));
+    }
+  }
+  return 0;
+}

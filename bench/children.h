@@ -1,0 +1,19 @@
+#pragma once
+
+// What the benchmark runs in a child process of its own, started by
+// re-running itself with "--child <mode>". Each writes its results to
+// standard output, one line at a time, as soon as it has them.
+
+// The game's start-up as main.cpp does it; writes "painted" when the first
+// frame is on the screen, then "ok" or what is wrong with it.
+int RunGameStartupChild(int argc, char** argv);
+// The same for an empty Qt window of the game window's size.
+int RunPeerStartupChild(int argc, char** argv);
+// The conventional window, in a process of its own so that its ten thousand
+// widgets weigh on nothing the game's window does. After a first game it
+// says "ready"; then for each "round" it reads it plays one 102 x 102 game to
+// its loss and says "<new game us> <reveal us>".
+int RunPeerChild(int argc, char** argv);
+// Plays 100 lost 102 x 102 games; writes the resident memory in kB after
+// the first and after the last, as "<games> <kb>".
+int RunMemoryChild(int argc, char** argv);
