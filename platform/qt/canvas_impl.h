@@ -19,7 +19,7 @@ struct TCanvas::Impl {
   // look into a copy of the palette. Plain colours convert for nothing.
   bool hasSystemFill = false;
   TColor systemFill = 0;
-  QColor systemQFill;
+  QColor systemQFill = {};
 
   QColor FillColor(TColor color) {
     if ((color & clSystemColor) == 0) {
