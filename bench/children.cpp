@@ -143,10 +143,7 @@ int RunPeerChild(int argc, char** argv) {
 
 int RunMemoryChild(int argc, char** argv) {
   TApplication application(argc, argv);
-  application.CreateForm(Form1);
-  Form1->Show();
-  QWidget& host = *HostWidget(*Form1);
-  ShowAndWait(host);
+  OpenGameWindow(application);
   GameDesign game(*Form1);
   MessageBoxCloser closer(QString::fromUtf8("Вы проиграли!"));
   for (int games = 1; games <= 100; ++games) {

@@ -2,10 +2,20 @@
 
 #include <QWidget>
 
+#include "bench/window_driver.h"
 #include "model/board_state.h"
+#include "platform/application.h"
 #include "platform/qt/form_host.h"
 #include "window/Unit1.h"
 #include "window/board_geometry.h"
+
+QWidget& OpenGameWindow(TApplication& application) {
+  application.CreateForm(Form1);
+  Form1->Show();
+  QWidget& host = *HostWidget(*Form1);
+  ShowAndWait(host);
+  return host;
+}
 
 QWidget& GameDesign::Window() const {
   return *HostWidget(form_);

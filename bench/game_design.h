@@ -2,7 +2,13 @@
 
 #include "bench/design.h"
 
+class QWidget;
+class TApplication;
 class TForm1;
+
+// Creates Form1 as the program does, shows it and waits for its first frame;
+// returns its window.
+QWidget& OpenGameWindow(TApplication& application);
 
 // The game's own window, TForm1 over the windowless platform.
 class GameDesign : public Design {

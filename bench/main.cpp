@@ -32,7 +32,6 @@
 #include "model/board_generation.h"
 #include "model/board_state.h"
 #include "platform/application.h"
-#include "platform/qt/form_host.h"
 #include "window/Unit1.h"
 
 namespace {
@@ -150,10 +149,7 @@ int RunBench(int argc, char** argv, int rounds) {
   const MemoryFigures memory = MeasureMemory(program);
 
   TApplication application(argc, argv);
-  application.CreateForm(Form1);
-  Form1->Show();
-  QWidget& host = *HostWidget(*Form1);
-  ShowAndWait(host);
+  QWidget& host = OpenGameWindow(application);
   GameDesign game(*Form1);
   ChildProcess peer(program, "peer");
   Check(peer.ReadLine() == "ready", "the conventional window is ready");

@@ -2,6 +2,14 @@
 
 TApplication* Application = nullptr;
 
+void TApplication::Fire(const TNotifyEvent& event, TObject* sender) {
+  if (!event) {
+    return;
+  }
+  const TNotifyEvent handler = event;
+  Dispatch([&handler, sender] { handler(sender); });
+}
+
 std::string TitleFromExeName(const std::string& path) {
   const std::size_t slash = path.find_last_of('/');
   std::string title = path.substr(slash == std::string::npos ? 0 : slash + 1);

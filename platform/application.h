@@ -35,6 +35,9 @@ class TApplication : public TComponent {
   // Runs an event handler; what it throws is shown in the error box, and the
   // program goes on.
   void Dispatch(const std::function<void()>& handler);
+  // Fires an event, when one is attached, through Dispatch. The handler is
+  // copied first: it may replace the event or destroy the sender.
+  void Fire(const TNotifyEvent& event, TObject* sender);
   // The error box: error icon, one OK button, captioned with the title.
   void ShowException(const std::exception& error);
 

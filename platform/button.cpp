@@ -8,12 +8,7 @@ TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) {
 }
 
 void TButton::Click() {
-  if (!OnClick) {
-    return;
-  }
-  // The handler may replace OnClick or destroy this button while it runs.
-  const TNotifyEvent handler = OnClick;
-  Application->Dispatch([&handler, this] { handler(this); });
+  Application->Fire(OnClick, this);
 }
 
 void TButton::SetDown(bool down) {

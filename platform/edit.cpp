@@ -3,11 +3,9 @@
 #include "platform/application.h"
 
 void TEdit::Change() {
-  if (Loading() || !OnChange) {
-    return;
+  if (!Loading()) {
+    Application->Fire(OnChange, this);
   }
-  const TNotifyEvent handler = OnChange;
-  Application->Dispatch([&handler, this] { handler(this); });
 }
 
 void TEdit::FocusEntered(TFocusReason reason) {

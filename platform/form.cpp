@@ -6,19 +6,6 @@
 
 namespace {
 
-// Every handler of the form runs through the application's error handling.
-void Fire(const TNotifyEvent& event, TObject* sender) {
-  if (!event) {
-    return;
-  }
-  const TNotifyEvent handler = event;
-  if (Application != nullptr) {
-    Application->Dispatch([&] { handler(sender); });
-  } else {
-    handler(sender);
-  }
-}
-
 bool IsInside(const TControl* control, const TControl* root) {
   for (; control != nullptr; control = control->Parent()) {
     if (control == root) {
@@ -63,7 +50,7 @@ void TForm::BoundsChanged(bool resized) {
   if (clientResized) {
     Realign();
     if (!Loading()) {
-      Fire(OnResize, this);
+      Application->Fire(OnResize, this);
     }
   }
 }
@@ -84,7 +71,7 @@ void TForm::Show() {
   if (!shownOnce_) {
     shownOnce_ = true;
     NotifyFirstShown(*this);
-    Fire(OnShow, this);
+    Application->Fire(OnShow, this);
     if (position_ == poDesktopCenter) {
       MeasureFrame();
       PlaceOnDesktopCenter();

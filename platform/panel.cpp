@@ -24,9 +24,5 @@ void TPanel::BoundsChanged(bool resized) {
 }
 
 void TPanel::Resize() {
-  if (!OnResize) {
-    return;
-  }
-  const TNotifyEvent handler = OnResize;
-  Application->Dispatch([&handler, this] { handler(this); });
+  Application->Fire(OnResize, this);
 }

@@ -7,10 +7,6 @@
 
 namespace {
 
-QRect ToQRect(const TRect& r) {
-  return QRect(r.Left, r.Top, r.Width(), r.Height());
-}
-
 bool Inside(const QRect& inner, const TRect& outer) {
   return inner.left() >= outer.Left && inner.top() >= outer.Top && inner.right() < outer.Right &&
          inner.bottom() < outer.Bottom;

@@ -3,12 +3,16 @@
 #include <QColor>
 #include <QFont>
 #include <QPainter>
+#include <QRect>
 
 #include "platform/canvas.h"
 #include "platform/color.h"
 #include "platform/font.h"
 
 QColor ToQColor(TColor color);
+inline QRect ToQRect(const TRect& r) {
+  return QRect(r.Left, r.Top, r.Width(), r.Height());
+}
 
 // What a TCanvas draws on: the painter of the surface being painted, already
 // translated to the control's origin and clipped to it.

@@ -19,10 +19,6 @@ namespace {
 // More rectangles than this in one paint are painted as their bounding one.
 constexpr int kMaxPaintedRects = 8;
 
-QRect ToQRect(const TRect& r) {
-  return QRect(r.Left, r.Top, r.Width(), r.Height());
-}
-
 TRect ToTRect(const QRect& r) {
   return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
