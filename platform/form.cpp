@@ -58,9 +58,16 @@ void TForm::BoundsChanged(bool resized) {
 void TForm::WindowMoved(int left, int top, int frameWidth, int frameHeight) {
   // The window system placed the window, or its frame became known: take
   // its word without moving it back.
+  const bool frameChanged = frameWidth != frameWidth_ || frameHeight != frameHeight_;
   frameWidth_ = frameWidth;
   frameHeight_ = frameHeight;
   bounds_ = {left, top, left + clientWidth_ + frameWidth, top + clientHeight_ + frameHeight};
+  // A window manager frames the window only after it is shown: the centring
+  // is done again once, with the frame it really got.
+  if (frameChanged && centreOnFrame_) {
+    centreOnFrame_ = false;
+    PlaceOnDesktopCenter();
+  }
 }
 
 void TForm::WindowResized(int clientWidth, int clientHeight) {
@@ -75,6 +82,7 @@ void TForm::Show() {
     if (position_ == poDesktopCenter) {
       MeasureFrame();
       PlaceOnDesktopCenter();
+      centreOnFrame_ = true;
     }
   }
   ShowWindow();

@@ -3,12 +3,14 @@
 
 #include "platform/application.h"
 #include "platform/exception.h"
+#include "platform/qt/box_placement.h"
 #include "platform/qt/form_host.h"
 #include "platform/qt/form_widget.h"
 #include "platform/qt/modal_box.h"
+#include "platform/qt/program_icon.h"
 
 struct TApplication::Impl {
-  Impl(int& argc, char** argv) : app(argc, argv) {}
+  Impl(int& argc, char** argv) : app(argc, argv) { QApplication::setWindowIcon(ProgramIcon()); }
   QApplication app;
 };
 
@@ -56,6 +58,7 @@ void RunModalBox(QMessageBox& box) {
   if (active == nullptr && Application != nullptr) {
     active = Application->MainForm();
   }
+  BoxPlacement::Prepare(box, active != nullptr ? HostWidget(*active) : nullptr);
   box.exec();
   if (active != nullptr) {
     if (QWidget* host = HostWidget(*active); host->isVisible()) {

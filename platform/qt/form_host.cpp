@@ -13,6 +13,7 @@
 #include "platform/qt/canvas_impl.h"
 #include "platform/qt/form_host.h"
 #include "platform/qt/form_widget.h"
+#include "platform/qt/tool_window_type.h"
 
 namespace {
 
@@ -165,6 +166,10 @@ bool FormWidget::event(QEvent* event) {
     }
     case QEvent::WindowActivate:
     case QEvent::WindowDeactivate:
+      // A window manager has framed the window by the time it activates it.
+      if (event->type() == QEvent::WindowActivate) {
+        ReportGeometry();
+      }
       // QWidget would repaint the whole window here, as its palette differs
       // between an active and an inactive window; the controls always paint
       // in the active colours, so only the line edits hear of it.
@@ -373,6 +378,9 @@ void TForm::ApplyGeometry() {
 
 void TForm::ShowWindow() {
   QWidget& widget = host_->widget;
+  if (borderStyle_ == bsToolWindow) {
+    MarkAsToolWindow(widget);
+  }
   widget.show();
   widget.activateWindow();
 }

@@ -9,7 +9,7 @@
 void ShowMessage(const std::string& message) {
   const QString title =
       QString::fromStdString(Application != nullptr ? Application->Title() : std::string());
-  // No parent: Qt centres it on the screen. No icon, and so no sound.
+  // No icon, and so no sound.
   QMessageBox box(QMessageBox::NoIcon, title, QString::fromStdString(message));
   box.setTextFormat(Qt::PlainText);
   QPushButton* ok = box.addButton(QMessageBox::Ok);

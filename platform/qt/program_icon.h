@@ -1,0 +1,8 @@
+#pragma once
+
+#include <QIcon>
+
+// The icon the program carries as its resource ":/main-icon.svg", drawn at
+// the sizes window managers and task bars ask for; a null icon when the
+// program carries none.
+QIcon ProgramIcon();
