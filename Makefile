@@ -2,8 +2,11 @@ BUILD := build
 # The benchmark's own optimised tree, apart from the one the tests use.
 RELEASE := build-release
 JOBS := $(shell nproc)
+# Where `make install` puts the program; DESTDIR stages it elsewhere.
+PREFIX ?= /usr/local
+DESTDIR ?=
 
-.PHONY: deps build run test bench-build bench bench-x11 clean
+.PHONY: deps build run test install package bench-build bench bench-x11 clean
 
 deps:
 	scripts/install-deps
@@ -17,6 +20,13 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# The .deb lands in the build tree.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 bench-build: deps
 	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release

@@ -5,10 +5,9 @@ set(CPACK_PACKAGE_VENDOR "divlan maintainers")
 set(CPACK_PACKAGE_CONTACT "divlan maintainers <dev@divlan.invalid>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "minefield puzzle for one player")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Type the size of a square board and a number of mines, press Start and\n"
-    "uncover the cells one by one. A cell shows how many mines lie among its\n"
-    "eight neighbours; uncovering a mine ends the game.")
-string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+    "Type the size of a square board and a number of mines, press Start and
+uncover the cells one by one. A cell shows how many mines lie among its
+eight neighbours. Uncovering a mine ends the game.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
