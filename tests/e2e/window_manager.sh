@@ -1,0 +1,323 @@
+#!/usr/bin/env bash
+# The real program under a real window manager (openbox) in a real X server,
+# one case per run, each with a server and a manager of its own. Every check
+# reads what the X server knows: window properties, geometry, the screen.
+set -euo pipefail
+
+exe=$1
+case_name=$2
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  local i
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    kill "${pids[i]}" 2>/dev/null || true
+    wait "${pids[i]}" 2>/dev/null || true
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+check() {
+  local what=$1
+  shift
+  if ! "$@"; then
+    failures=$((failures + 1))
+    echo "FAILED: $what"
+  fi
+}
+
+start_desktop() {
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  pids+=($!)
+  for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+  done
+  export DISPLAY=:$(cat "$work/display")
+  unset QT_QPA_PLATFORM
+  export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CACHE_HOME=$work/home/.cache
+  export XDG_RUNTIME_DIR=$work/runtime
+  mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  pids+=($!)
+  # The manager is ready once it has claimed the screen.
+  for _ in $(seq 100); do
+    grep -q 'window id' <<<"$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)" && return 0
+    sleep 0.1
+  done
+  echo "openbox did not start"
+  cat "$work/openbox.log"
+  exit 1
+}
+
+# Reads a window's client geometry into cx, cy, cw, ch and the frame the
+# manager reports into fl, fr, ft, fb.
+read_geometry() {
+  local info
+  info=$(xwininfo -id "$1")
+  cx=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+  cy=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+  cw=$(awk '/^ *Width:/ {print $2}' <<<"$info")
+  ch=$(awk '/^ *Height:/ {print $2}' <<<"$info")
+  local extents
+  extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ' ')
+  IFS=, read -r fl fr ft fb <<<"${extents:-0,0,0,0}"
+}
+
+# Waits until a window stands still: the manager has framed it and the
+# program has placed it.
+settle() {
+  local last= now
+  for _ in $(seq 50); do
+    read_geometry "$1"
+    now="$cx $cy $cw $ch $fl $fr $ft $fb"
+    if [ "$now" = "$last" ] && [ "$ft" -gt 0 ]; then
+      return 0
+    fi
+    last=$now
+    sleep 0.2
+  done
+}
+
+screen_size() {
+  local info
+  info=$(xwininfo -root)
+  sw=$(awk '/^ *Width:/ {print $2}' <<<"$info")
+  sh=$(awk '/^ *Height:/ {print $2}' <<<"$info")
+}
+
+within_one() { [ "$1" -ge $(($2 - 1)) ] && [ "$1" -le $(($2 + 1)) ]; }
+
+# The outer frame of a window stands centred on the screen within a pixel.
+frame_centred() {
+  read_geometry "$1"
+  screen_size
+  local outer_w=$((cw + fl + fr)) outer_h=$((ch + ft + fb))
+  local expected_x=$(((sw - outer_w) / 2)) expected_y=$(((sh - outer_h) / 2))
+  if within_one $((cx - fl)) "$expected_x" && within_one $((cy - ft)) "$expected_y"; then
+    return 0
+  fi
+  echo "frame ${outer_w}x${outer_h} at $((cx - fl)),$((cy - ft)), centred is $expected_x,$expected_y"
+  return 1
+}
+
+framed() {
+  read_geometry "$1"
+  [ "$ft" -gt 0 ]
+}
+
+allowed_actions() { xprop -id "$1" _NET_WM_ALLOWED_ACTIONS; }
+# Matched from a variable: grep -q leaving a pipe early fails it under
+# pipefail.
+offers() { grep -q "_NET_WM_ACTION_$2\b" <<<"$(allowed_actions "$1")"; }
+offers_none_of() {
+  local action
+  for action in "${@:2}"; do
+    if offers "$1" "$action"; then
+      echo "offers $action"
+      return 1
+    fi
+  done
+}
+title_is() { [ "$(xprop -id "$1" _NET_WM_NAME)" = "_NET_WM_NAME(UTF8_STRING) = \"$2\"" ]; }
+viewable() { grep -q 'Map State: IsViewable' <<<"$(xwininfo -id "$1")"; }
+program_running() { kill -0 "$game" 2>/dev/null; }
+size_is() {
+  read_geometry "$1"
+  [ "$cw" -eq "$2" ] && [ "$ch" -eq "$3" ]
+}
+
+# A minimise request as a task bar sends it; the window must stay on show.
+refuses_minimise() {
+  xdotool windowminimize "$1" 2>/dev/null || true
+  sleep 0.5
+  viewable "$1"
+}
+
+start_game() {
+  "$exe" 2>"$work/divlan.log" &
+  game=$!
+  pids+=("$game")
+  main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Дивлан$' | head -n 1)
+  settle "$main"
+  # Input goes where the manager has put the focus.
+  for _ in $(seq 50); do
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ] && break
+    sleep 0.1
+  done
+}
+
+# Client coordinates of the main window to the screen's.
+click_client() {
+  read_geometry "$main"
+  xdotool mousemove "$((cx + $1))" "$((cy + $2))" click 1
+}
+start_x=$((2 + 189 + 332 + 37))
+start_y=$((2 + 4 + 8 + 12))
+mines_x=$((2 + 189 + 104 + 16))
+mines_y=$((2 + 4 + 12 + 10))
+cell_x() { echo $((290 + 21 * $1 + 10)); }
+cell_y() { echo $((53 + 206 + 21 * $1 + 10)); }
+
+# The first board of a run with 10, 10 and 25 has a mine at (1, 9) and none
+# at (0, 0).
+lose_game() {
+  click_client "$start_x" "$start_y"
+  sleep 0.3
+  click_client "$(cell_x 1)" "$(cell_y 9)"
+}
+
+refuse_mine_count() {
+  click_client "$mines_x" "$mines_y"
+  sleep 0.3
+  xdotool key ctrl+a type q
+  sleep 0.3
+  click_client "$start_x" "$start_y"
+}
+
+wait_for_box() {
+  box=$(timeout 10 xdotool search --sync --onlyvisible --name '^divlan$' | head -n 1)
+  settle "$box"
+}
+
+# The program ends by itself, with status 0, within a few seconds.
+ends_with_status_zero() {
+  local status=0
+  for _ in $(seq 50); do
+    program_running || break
+    sleep 0.1
+  done
+  if program_running; then
+    echo "still running"
+    return 1
+  fi
+  wait "$game" || status=$?
+  [ "$status" -eq 0 ] || echo "ended with status $status"
+  [ "$status" -eq 0 ]
+}
+
+transient_for_main() {
+  local owner
+  owner=$(xprop -id "$box" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p')
+  [ -n "$owner" ] && [ "$((owner))" -eq "$main" ]
+}
+
+modal() { grep -q _NET_WM_STATE_MODAL <<<"$(xprop -id "$box" _NET_WM_STATE)"; }
+
+# The width of the widest run of white text in the box's title bar, letters
+# less than six pixels apart taken as one word: "divlan" in full is wider
+# than an ellipsis with a letter either side, and the buttons stand apart.
+title_text_width() {
+  read_geometry "$box"
+  import -window root -crop "$((cw + fl + fr))x$ft+$((cx - fl))+$((cy - ft))" +repage \
+    "$work/title.png"
+  convert "$work/title.png" -fuzz 8% -fill black +opaque white -fill white -opaque white \
+    -scale "x1!" -threshold 0 txt:- |
+    awk -F'[,:]' '/#FFFFFF/ {
+        x = $1
+        if (start == "" || x - last > 5) start = x
+        last = x
+        if (x - start + 1 > best) best = x - start + 1
+      }
+      END {print best + 0}'
+}
+caption_readable() {
+  local width
+  width=$(title_text_width)
+  [ "$width" -ge "$min_title_width" ] || echo "title text $width pixels wide"
+  [ "$width" -ge "$min_title_width" ]
+}
+
+count_red() {
+  read_geometry "$main"
+  import -window root -crop "20x20+$((cx + $1 - 10))+$((cy + $2 - 10))" +repage "$work/cell.png"
+  convert "$work/cell.png" -fuzz 12% -fill black +opaque '#ff0000' -fill white -opaque '#ff0000' \
+    -format '%[fx:round(mean*w*h)]' info:
+}
+lost_cell_red() { [ "$(count_red "$(cell_x 1)" "$(cell_y 9)")" -ge 400 ]; }
+
+icon_is_ours() {
+  # Opaque pure red, as in the drawing's lost cell; Qt's default has none.
+  grep -Eq '(= |, )4294901760(,|$)' <<<"$(xprop -id "$main" -f _NET_WM_ICON 32c _NET_WM_ICON)"
+}
+
+box_checks() {
+  wait_for_box
+  check "the box is transient for the main window" transient_for_main
+  check "the box is modal" modal
+  check "the box offers neither minimise nor maximise" \
+    offers_none_of "$box" MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT
+  check "the box offers a close box" offers "$box" CLOSE
+  check "the box is captioned divlan" title_is "$box" divlan
+  check "the caption is readable in the title bar" caption_readable
+  check "the box is framed by the manager" framed "$box"
+  check "the box's frame is centred on the screen" frame_centred "$box"
+  check "the main window refuses the close request while the box is open" \
+    eval 'wmctrl -i -c "$main"; sleep 0.5; program_running && viewable "$main" && viewable "$box"'
+  check "the box refuses to be minimised" refuses_minimise "$box"
+  wmctrl -i -c "$box"
+  sleep 0.5
+  check "closing the box closes it" eval '! xdotool search --onlyvisible --name "^divlan$" >/dev/null'
+}
+
+# Between the ellipsed title a narrow box showed ("d…n", 27 pixels) and the
+# whole word (37) in openbox's default theme and font.
+min_title_width=32
+
+case $case_name in
+  main_window)
+    start_desktop
+    start_game
+    check "the title is Дивлан" title_is "$main" Дивлан
+    check "a close box is offered" offers "$main" CLOSE
+    check "no maximise, minimise or resize is offered" \
+      offers_none_of "$main" MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE
+    check "the window is framed by the manager" framed "$main"
+    check "the frame is centred on the screen" frame_centred "$main"
+    check "the window shows the program's icon" icon_is_ours
+    xdotool windowsize "$main" 500 400
+    wmctrl -i -r "$main" -e 0,-1,-1,1000,800
+    sleep 0.5
+    check "a resize request leaves the client at 791 x 675" size_is "$main" 791 675
+    check "the window refuses to be minimised" refuses_minimise "$main"
+    wmctrl -i -c "$main"
+    check "the close request ends the program with status 0" ends_with_status_zero
+    ;;
+  loss_box)
+    start_desktop
+    start_game
+    lose_game
+    box_checks
+    check "closing the box acts as its OK: the lost cell turns red" lost_cell_red
+    wmctrl -i -c "$main"
+    check "the close request then ends the program with status 0" ends_with_status_zero
+    ;;
+  error_box)
+    start_desktop
+    start_game
+    refuse_mine_count
+    box_checks
+    wmctrl -i -c "$main"
+    check "the close request then ends the program with status 0" ends_with_status_zero
+    ;;
+  close_mid_game)
+    start_desktop
+    start_game
+    click_client "$start_x" "$start_y"
+    sleep 0.3
+    click_client "$(cell_x 0)" "$(cell_y 0)"
+    sleep 0.3
+    wmctrl -i -c "$main"
+    check "closing while a game runs ends the program with status 0" ends_with_status_zero
+    ;;
+  *)
+    echo "unknown case $case_name"
+    exit 2
+    ;;
+esac
+
+echo "e2e $case_name: $failures failed"
+[ "$failures" -eq 0 ]
