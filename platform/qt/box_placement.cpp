@@ -5,7 +5,7 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "platform/qt/tool_window_type.h"
+#include "platform/qt/x11_window_manager.h"
 
 BoxPlacement::BoxPlacement(QMessageBox& box) : QObject(&box), box_(box) {}
 
@@ -35,10 +35,13 @@ void BoxPlacement::CentreOnScreen() {
     return;
   }
   const QRect desk = screen->geometry();
-  const QRect frame = box_.frameGeometry();
-  const QPoint centred(desk.x() + std::max(0, (desk.width() - frame.width()) / 2),
-                       desk.y() + std::max(0, (desk.height() - frame.height()) / 2));
-  if (frame.topLeft() != centred) {
-    box_.move(centred);
+  const QMargins frame = WindowFrame(box_);
+  const QSize outer = box_.size().grownBy(frame);
+  // The client area is placed: Qt would place the frame by its own, still
+  // empty, idea of it.
+  const QPoint client(desk.x() + std::max(0, (desk.width() - outer.width()) / 2) + frame.left(),
+                      desk.y() + std::max(0, (desk.height() - outer.height()) / 2) + frame.top());
+  if (box_.geometry().topLeft() != client) {
+    box_.setGeometry(QRect(client, box_.size()));
   }
 }

@@ -13,7 +13,7 @@
 #include "platform/qt/canvas_impl.h"
 #include "platform/qt/form_host.h"
 #include "platform/qt/form_widget.h"
-#include "platform/qt/tool_window_type.h"
+#include "platform/qt/x11_window_manager.h"
 
 namespace {
 
@@ -299,9 +299,13 @@ void FormWidget::ReportGeometry() {
   if (!isVisible()) {
     return;
   }
-  const QRect frame = frameGeometry();
-  TForm::Host::Moved(form_, frame.x(), frame.y(), frame.width() - width(),
-                     frame.height() - height());
+  // The manager's own word on the frame: Qt's frame geometry lags behind it
+  // while the window is being framed.
+  const QMargins frame = WindowFrame(*this);
+  form_.HostImpl().frame = frame;
+  const QRect client = geometry();
+  TForm::Host::Moved(form_, client.x() - frame.left(), client.y() - frame.top(),
+                     frame.left() + frame.right(), frame.top() + frame.bottom());
 }
 
 TForm* FormOfWidget(QWidget* widget) {
@@ -371,8 +375,11 @@ void TForm::ApplyGeometry() {
     }
     widget.resize(size);
   }
-  if (widget.pos() != QPoint(Left(), Top())) {
-    widget.move(Left(), Top());
+  // The client area is placed, not the frame: Qt would place the frame by
+  // its own, possibly stale, idea of it.
+  const QPoint client(Left() + host_->frame.left(), Top() + host_->frame.top());
+  if (widget.geometry().topLeft() != client) {
+      widget.setGeometry(QRect(client, widget.size()));
   }
 }
 
@@ -391,13 +398,12 @@ void TForm::MeasureFrame() {
     return;
   }
   (void)widget.winId();
-  if (const QWindow* window = widget.windowHandle()) {
-    const QMargins margins = window->frameMargins();
-    frameWidth_ = margins.left() + margins.right();
-    frameHeight_ = margins.top() + margins.bottom();
-    bounds_.Right = bounds_.Left + clientWidth_ + frameWidth_;
-    bounds_.Bottom = bounds_.Top + clientHeight_ + frameHeight_;
-  }
+  const QMargins margins = WindowFrame(widget);
+  host_->frame = margins;
+  frameWidth_ = margins.left() + margins.right();
+  frameHeight_ = margins.top() + margins.bottom();
+  bounds_.Right = bounds_.Left + clientWidth_ + frameWidth_;
+  bounds_.Bottom = bounds_.Top + clientHeight_ + frameHeight_;
 }
 
 void TForm::TakeKeyboardFocus() {

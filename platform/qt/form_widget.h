@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QRegion>
 #include <QWidget>
 #include <vector>
@@ -39,6 +40,9 @@ class FormWidget : public QWidget {
 struct TForm::Host {
   explicit Host(TForm& form) : widget(form) {}
   FormWidget widget;
+  // The frame last seen around the window: the form's outer place less
+  // this is where the client area goes.
+  QMargins frame;
   // The window system's side of the form's private geometry.
   static void Moved(TForm& form, int left, int top, int frameWidth, int frameHeight) {
     form.WindowMoved(left, top, frameWidth, frameHeight);

@@ -32,10 +32,15 @@ check() {
 start_desktop() {
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   pids+=($!)
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     [ -s "$work/display" ] && break
     sleep 0.1
   done
+  if [ ! -s "$work/display" ]; then
+    echo "Xvfb did not start"
+    cat "$work/xvfb.log"
+    exit 1
+  fi
   export DISPLAY=:$(cat "$work/display")
   unset QT_QPA_PLATFORM
   export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CACHE_HOME=$work/home/.cache
@@ -44,7 +49,7 @@ start_desktop() {
   openbox --sm-disable >"$work/openbox.log" 2>&1 &
   pids+=($!)
   # The manager is ready once it has claimed the screen.
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     grep -q 'window id' <<<"$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)" && return 0
     sleep 0.1
   done
@@ -65,6 +70,15 @@ read_geometry() {
   local extents
   extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ' ')
   IFS=, read -r fl fr ft fb <<<"${extents:-0,0,0,0}"
+}
+
+# Waits until the manager has given a window the focus: it has framed it,
+# and the program places it again on that.
+wait_active() {
+  for _ in $(seq 100); do
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
+    sleep 0.1
+  done
 }
 
 # Waits until a window stands still: the manager has framed it and the
@@ -142,12 +156,8 @@ start_game() {
   game=$!
   pids+=("$game")
   main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Дивлан$' | head -n 1)
+  wait_active "$main"
   settle "$main"
-  # Input goes where the manager has put the focus.
-  for _ in $(seq 50); do
-    [ "$(xdotool getactivewindow 2>/dev/null)" = "$main" ] && break
-    sleep 0.1
-  done
 }
 
 # Client coordinates of the main window to the screen's.
@@ -180,6 +190,7 @@ refuse_mine_count() {
 
 wait_for_box() {
   box=$(timeout 10 xdotool search --sync --onlyvisible --name '^divlan$' | head -n 1)
+  wait_active "$box"
   settle "$box"
 }
 
