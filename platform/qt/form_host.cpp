@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QWheelEvent>
-#include <QWindow>
 
 #include "platform/application.h"
 #include "platform/qt/canvas_impl.h"
@@ -379,7 +378,7 @@ void TForm::ApplyGeometry() {
   // its own, possibly stale, idea of it.
   const QPoint client(Left() + host_->frame.left(), Top() + host_->frame.top());
   if (widget.geometry().topLeft() != client) {
-      widget.setGeometry(QRect(client, widget.size()));
+    widget.setGeometry(QRect(client, widget.size()));
   }
 }
 
