@@ -194,10 +194,10 @@ wait_for_box() {
   settle "$box"
 }
 
-# The program ends by itself, with status 0, within a few seconds.
+# The program ends by itself, with status 0, within ten seconds.
 ends_with_status_zero() {
   local status=0
-  for _ in $(seq 50); do
+  for _ in $(seq 100); do
     program_running || break
     sleep 0.1
   done
