@@ -14,7 +14,7 @@ QIcon ProgramIcon() {
   // lack: the library is linked, so the icon can't go missing.
   QSvgRenderer renderer(path);
   QIcon icon;
-  for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
+  for (const int size : {16, 24, 32, 48, 64, 128}) {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
