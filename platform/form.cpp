@@ -58,16 +58,20 @@ void TForm::BoundsChanged(bool resized) {
 void TForm::WindowMoved(int left, int top, int frameWidth, int frameHeight) {
   // The window system placed the window, or its frame became known: take
   // its word without moving it back.
-  const bool frameChanged = frameWidth != frameWidth_ || frameHeight != frameHeight_;
+  const bool framed = placeOnFrame_ && (frameWidth != frameWidth_ || frameHeight != frameHeight_);
   frameWidth_ = frameWidth;
   frameHeight_ = frameHeight;
-  bounds_ = {left, top, left + clientWidth_ + frameWidth, top + clientHeight_ + frameHeight};
-  // A window manager frames the window only after it is shown: the centring
-  // is done again once, with the frame it really got.
-  if (frameChanged && centreOnFrame_) {
-    centreOnFrame_ = false;
-    PlaceOnDesktopCenter();
+  if (framed) {
+    // A window manager frames the window only after it is shown: it is
+    // placed again, once, with the frame it really got.
+    placeOnFrame_ = false;
+    SetBounds(Left(), Top(), clientWidth_ + frameWidth, clientHeight_ + frameHeight);
+    if (position_ == poDesktopCenter) {
+      PlaceOnDesktopCenter();
+    }
+    return;
   }
+  bounds_ = {left, top, left + clientWidth_ + frameWidth, top + clientHeight_ + frameHeight};
 }
 
 void TForm::WindowResized(int clientWidth, int clientHeight) {
@@ -82,8 +86,8 @@ void TForm::Show() {
     if (position_ == poDesktopCenter) {
       MeasureFrame();
       PlaceOnDesktopCenter();
-      centreOnFrame_ = true;
     }
+    placeOnFrame_ = true;
   }
   ShowWindow();
   Activate();

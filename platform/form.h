@@ -114,8 +114,8 @@ class TForm : public TWinControl {
   TControl* pressed_ = nullptr;
   TControl* hovered_ = nullptr;
   bool shownOnce_ = false;
-  // Centred on the desktop before the window manager's frame was known.
-  bool centreOnFrame_ = false;
+  // Placed before the window manager's frame was known.
+  bool placeOnFrame_ = false;
   bool destroying_ = false;
   int clientWidth_ = 0;
   int clientHeight_ = 0;
