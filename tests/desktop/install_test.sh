@@ -47,7 +47,8 @@ grep -qx 'Name=Дивлан' "$entry" || fail "the entry's name"
 grep -qx 'Categories=Game;LogicGame;' "$entry" || fail "the entry's categories"
 
 # Without PREFIX the program goes under /usr/local.
-make --no-print-directory -s -C "$src" -o build install BUILD="$build" DESTDIR="$stage/default" \
+env -u PREFIX make --no-print-directory -s -C "$src" -o build install BUILD="$build" \
+  DESTDIR="$stage/default" \
   >/dev/null
 [ -x "$stage/default/usr/local/games/divlan" ] || fail "PREFIX does not default to /usr/local"
 
