@@ -48,8 +48,7 @@ grep -qx 'Categories=Game;LogicGame;' "$entry" || fail "the entry's categories"
 
 # Without PREFIX the program goes under /usr/local.
 env -u PREFIX make --no-print-directory -s -C "$src" -o build install BUILD="$build" \
-  DESTDIR="$stage/default" \
-  >/dev/null
+  DESTDIR="$stage/default" >/dev/null
 [ -x "$stage/default/usr/local/games/divlan" ] || fail "PREFIX does not default to /usr/local"
 
 [ "$failures" -eq 0 ]
