@@ -26,7 +26,7 @@
 #include "bench/steps.h"
 #include "bench/window_driver.h"
 #include "platform/application.h"
-#include "platform/qt/form_host.h"
+#include "platform/qt/qt_form_host.h"
 #include "window/Unit1.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "bench/window_driver.h"
 #include "model/board_state.h"
 #include "platform/application.h"
-#include "platform/qt/form_host.h"
+#include "platform/qt/qt_form_host.h"
 #include "window/Unit1.h"
 #include "window/board_geometry.h"
 

@@ -7,6 +7,7 @@
 
 #include "platform/component.h"
 #include "platform/form.h"
+#include "platform/window_system.h"
 
 // The application object: the message loop, the main form, the title, and
 // the catching of every exception that leaves an event handler.
@@ -16,7 +17,8 @@ class TApplication : public TComponent {
   ~TApplication() override;
 
   // The program file's name without its directory, cut at its first ".",
-  // every character after the first in lower case.
+  // every character after the first in lower case: the file's own name,
+  // whatever link or name it was started by.
   const std::string& Title() const { return title_; }
 
   // Creates a form owned by the application; the first becomes the main form.
@@ -36,15 +38,14 @@ class TApplication : public TComponent {
   // program goes on.
   void Dispatch(const std::function<void()>& handler);
   // Fires an event, when one is attached, through Dispatch. The handler is
-  // copied first: it may replace the event or destroy the sender.
-  void Fire(const TNotifyEvent& event, TObject* sender);
+  // copied first: it may replace the event or destroy the sender. Returns
+  // whether the sender still exists.
+  bool Fire(const TNotifyEvent& event, TObject* sender);
   // The error box: error icon, one OK button, captioned with the title.
   void ShowException(const std::exception& error);
 
-  struct Impl;
-
  private:
-  std::unique_ptr<Impl> impl_;
+  std::unique_ptr<WindowSystem> windowSystem_;
   std::string title_;
   TForm* mainForm_ = nullptr;
 };
@@ -52,6 +53,9 @@ class TApplication : public TComponent {
 extern TApplication* Application;
 
 std::string TitleFromExeName(const std::string& path);
+// The path of the running program's file, or `fallback` when the system
+// can't tell.
+std::string ProgramFile(const std::string& fallback);
 // Adds a full stop when the last byte sorts after "." (so also after any
 // UTF-8 letter).
 std::string WithFullStop(const std::string& message);

@@ -1,14 +1,24 @@
 #include "platform/button.h"
 
 #include "platform/application.h"
+#include "platform/canvas.h"
+#include "platform/form.h"
 
 TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) {
   SetTabStop(true);
   SetBounds(0, 0, 75, 25);
 }
 
-void TButton::Click() {
-  Application->Fire(OnClick, this);
+bool TButton::Click() {
+  return Application->Fire(OnClick, this);
+}
+
+void TButton::Paint(TCanvas& canvas) {
+  ButtonLook look;
+  look.enabled = IsEnabledInTree();
+  look.down = down_ && look.enabled;
+  look.focused = look.enabled && Focused();
+  canvas.DrawButton(ClientRect(), look, Caption());
 }
 
 void TButton::SetDown(bool down) {
@@ -51,7 +61,6 @@ void TButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
   mousePressed_ = false;
   SetDown(spacePressed_);
   if (ClientRect().Contains(x, y)) {
-    // Last: after the handler this button may be gone.
     Click();
   }
 }
@@ -104,15 +113,6 @@ void TButton::FocusLeft() {
   CancelPress();
 }
 
-void TButton::EnabledChanged() {
-  if (!Enabled()) {
-    CancelPress();
-  }
-  Invalidate();
-}
-
-void TButton::VisibleChanged() {
-  if (!Visible()) {
-    CancelPress();
-  }
+void TButton::CaptureLost() {
+  CancelPress();
 }

@@ -2,8 +2,8 @@
 
 #include "platform/win_control.h"
 
-// A push button drawn by the running style. A mouse press focuses it and
-// shows it down; the click fires on release inside it. Space presses it on
+// A push button drawn by the running style. A left mouse press focuses it
+// and shows it down; the click fires on release inside it. Space presses it on
 // key-down and clicks on key-up; Enter clicks. The arrow keys move the focus
 // to the next or previous focusable sibling, wrapping.
 class TButton : public TWinControl {
@@ -11,8 +11,9 @@ class TButton : public TWinControl {
   explicit TButton(TComponent* AOwner);
 
   TNotifyEvent OnClick;
-  // Fires OnClick, through the application's error handling.
-  void Click();
+  // Fires OnClick, through the application's error handling; false when the
+  // handler destroyed the button.
+  bool Click();
 
   bool Down() const { return down_; }
 
@@ -23,11 +24,10 @@ class TButton : public TWinControl {
   void KeyDown(TKey key, TShiftState shift) override;
   void KeyUp(TKey key, TShiftState shift) override;
   void FocusLeft() override;
+  void CaptureLost() override;
 
  protected:
   void CaptionChanged() override { Invalidate(); }
-  void EnabledChanged() override;
-  void VisibleChanged() override;
 
  private:
   void SetDown(bool down);

@@ -4,14 +4,16 @@
 
 #include "platform/brush.h"
 #include "platform/font.h"
+#include "platform/paint_backend.h"
 #include "platform/rect.h"
 
 // Draws on the surface being painted, in the coordinates of the control
-// being painted.
+// being painted, clipped to the part of it that is being painted.
 class TCanvas {
  public:
-  struct Impl;
-  explicit TCanvas(Impl& impl) : impl_(impl) {}
+  // `clip` in the back end's coordinates, which are the canvas's until the
+  // form's paint walk places it on a control.
+  TCanvas(PaintBackend& backend, const TRect& clip) : backend_(backend), clip_(clip) {}
 
   TBrush& Brush() { return brush_; }
   TFont& Font() { return font_; }
@@ -26,15 +28,25 @@ class TCanvas {
 
   // The part of the surface that is being painted, in the control's
   // coordinates: what a control needs to paint only what is dirty.
-  TRect ClipRect() const;
+  TRect ClipRect() const { return clip_.Offset(-originLeft_, -originTop_); }
   // A dotted outline just inside `rect` that inverts what is under it, the
   // way focus marks are drawn.
   void DrawFocusRect(const TRect& rect);
 
-  Impl& Internals() const { return impl_; }
+  // The running style's push button over `rect`, its caption centred.
+  void DrawButton(const TRect& rect, ButtonLook look, const std::string& caption);
+  void DrawBevel(const TRect& rect, Bevel bevel);
+
+  // Where the paint walk puts the canvas: the control's top-left corner and
+  // the part of it to paint, both in the back end's coordinates.
+  void Place(int left, int top, const TRect& clip);
 
  private:
-  Impl& impl_;
+  TRect ToBackend(const TRect& rect) const { return rect.Offset(originLeft_, originTop_); }
+  PaintBackend& backend_;
+  TRect clip_;
+  int originLeft_ = 0;
+  int originTop_ = 0;
   TBrush brush_;
   TFont font_;
 };

@@ -2,37 +2,26 @@
 
 #include <algorithm>
 
+#include "platform/canvas.h"
 #include "platform/form.h"
 #include "platform/win_control.h"
-
-namespace {
-
-TRect Union(const TRect& a, const TRect& b) {
-  if (a.IsEmpty()) {
-    return b;
-  }
-  if (b.IsEmpty()) {
-    return a;
-  }
-  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
-          std::max(a.Bottom, b.Bottom)};
-}
-
-}  // namespace
 
 TControl::TControl(TComponent* AOwner) : TComponent(AOwner) {}
 
 TControl::~TControl() {
-  DetachFromParent();
+  DetachFromParent(true);
 }
 
-void TControl::DetachFromParent() {
+void TControl::DetachFromParent(bool destroyed) {
   if (parent_ == nullptr) {
     return;
   }
   Invalidate();
   if (TForm* form = ParentForm()) {
     form->ControlGone(this);
+    if (destroyed) {
+      form->ControlDestroyed(*this);
+    }
   }
   TWinControl* old = parent_;
   old->RemoveControl(this);
@@ -88,9 +77,12 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   const bool resized = bounds.Width() != Width() || bounds.Height() != Height();
   const TRect old = bounds_;
   bounds_ = bounds;
+  if (parent_ != nullptr) {
+    parent_->ChildMoved(this, old);
+  }
   // One rectangle over both places: the form merges what it repaints into
   // one anyway.
-  InvalidateInParent(Union(old, bounds));
+  InvalidateInParent(old.Union(bounds));
   BoundsChanged(resized);
   if (resized) {
     if (TWinControl* container = AsWinControl()) {
@@ -121,19 +113,24 @@ void TControl::SetVisible(bool visible) {
   if (visible == visible_) {
     return;
   }
-  if (visible) {
-    visible_ = true;
+  TForm* form = ParentForm();
+  if (!visible) {
     Invalidate();
-  } else {
-    Invalidate();
-    visible_ = false;
-    if (TForm* form = ParentForm()) {
-      form->ControlGone(this);
-    }
   }
-  VisibleChanged();
+  visible_ = visible;
+  if (parent_ != nullptr) {
+    parent_->ChildVisibilityChanged(this);
+  }
+  if (visible) {
+    Invalidate();
+  } else if (form != nullptr) {
+    form->ControlGone(this);
+  }
   ParentRealign();
   NotifyPlacement();
+  if (form != nullptr) {
+    form->ControlStateChanged(*this);
+  }
 }
 
 bool TControl::IsEnabledInTree() const {
@@ -150,13 +147,15 @@ void TControl::SetEnabled(bool enabled) {
     return;
   }
   enabled_ = enabled;
-  if (!enabled) {
-    if (TForm* form = ParentForm()) {
-      form->ControlGone(this);
-    }
+  TForm* form = ParentForm();
+  if (!enabled && form != nullptr) {
+    form->ControlGone(this);
   }
   Invalidate();
-  EnabledChanged();
+  NotifyEnabled();
+  if (form != nullptr) {
+    form->ControlStateChanged(*this);
+  }
 }
 
 void TControl::SetCaption(const std::string& caption) {
@@ -246,6 +245,15 @@ void TControl::NotifyPlacement() {
   if (const TWinControl* container = AsWinControl()) {
     for (int i = 0; i < container->ControlCount(); ++i) {
       container->Controls(i)->NotifyPlacement();
+    }
+  }
+}
+
+void TControl::NotifyEnabled() {
+  EnabledChanged();
+  if (const TWinControl* container = AsWinControl()) {
+    for (int i = 0; i < container->ControlCount(); ++i) {
+      container->Controls(i)->NotifyEnabled();
     }
   }
 }

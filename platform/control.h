@@ -17,7 +17,7 @@ class TWinControl;
 class TControl : public TComponent {
  public:
   explicit TControl(TComponent* AOwner);
-  // Leaves its parent; the form forgets it as focused, pressed or hovered.
+  // Leaves its parent; the form forgets it as focused or pressed.
   ~TControl() override;
 
   TWinControl* Parent() const { return parent_; }
@@ -80,11 +80,16 @@ class TControl : public TComponent {
   virtual void MouseWheel(TShiftState shift, int delta);
   virtual void KeyDown(TKey key, TShiftState shift);
   virtual void KeyUp(TKey key, TShiftState shift);
+  // The form took the mouse capture away (hidden, disabled, destroyed).
+  virtual void CaptureLost() {}
+  // Paints every pixel of its bounds, so that nothing under it need be.
+  virtual bool Opaque() const { return false; }
 
  protected:
   void NameChanged(const std::string& oldName) override;
   virtual void CaptionChanged() {}
-  virtual void VisibleChanged() {}
+  // Whether the control is enabled through its parents may have changed:
+  // called for it and every control on it.
   virtual void EnabledChanged() {}
   virtual void BoundsChanged(bool resized) { (void)resized; }
   // Where the control or a parent of it moved, was shown or hidden.
@@ -97,11 +102,12 @@ class TControl : public TComponent {
   // paths that visit thousands of controls.
   virtual TWinControl* AsWinControl() const { return nullptr; }
   virtual TForm* AsForm() const { return nullptr; }
-  // PlacementChanged for the control and everything on it.
+  // PlacementChanged, or EnabledChanged, for the control and everything on it.
   void NotifyPlacement();
-  // Leaves the parent, which the form then forgets as focused, pressed or
-  // hovered.
-  void DetachFromParent();
+  void NotifyEnabled();
+  // Leaves the parent, which the form then forgets as focused or pressed;
+  // `destroyed` when the control is going for good.
+  void DetachFromParent(bool destroyed = false);
   // Invalidates a rectangle given in the parent's client coordinates.
   void InvalidateInParent(TRect rect) const;
   void ParentRealign();

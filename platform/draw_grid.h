@@ -62,6 +62,7 @@ class TDrawGrid : public TWinControl {
   TDrawCellEvent OnDrawCell;
 
   void Paint(TCanvas& canvas) override;
+  bool Opaque() const override { return true; }
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseWheel(TShiftState shift, int delta) override;
   void KeyDown(TKey key, TShiftState shift) override;

@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "platform/line_edit.h"
 #include "platform/win_control.h"
 
-// A single-line text field: the one control with a real Qt widget, a line
-// edit kept at the control's place, so that editing, selection, clipboard
-// and input methods are Qt's. Focus other than by a mouse click selects all
-// of its text; Tab goes back to the form's tab order.
+// A single-line text field: the one control with a field of the window
+// system's own, kept at the control's place. Focus other than by a mouse
+// click selects all of its text; Tab goes back to the form's tab order.
 class TEdit : public TWinControl {
  public:
   explicit TEdit(TComponent* AOwner);
@@ -18,6 +18,8 @@ class TEdit : public TWinControl {
   void SetText(const std::string& text);
   // Fires on every change of the text, typed or set, except while loading.
   TNotifyEvent OnChange;
+  // The field's text changed: fires OnChange unless a layout is loading.
+  void Change();
 
   void SelectAll();
   int SelStart() const;
@@ -26,8 +28,6 @@ class TEdit : public TWinControl {
   void FocusEntered(TFocusReason reason) override;
   void FocusLeft() override;
 
-  struct LineEdit;
-
  protected:
   void EnabledChanged() override;
   void PlacementChanged() override;
@@ -35,9 +35,5 @@ class TEdit : public TWinControl {
   void FirstShown() override;
 
  private:
-  // Fires OnChange unless a layout is loading.
-  void Change();
-  // Gives the line edit Qt's focus, so that typing goes to it.
-  void FocusLineEdit(TFocusReason reason);
   std::unique_ptr<LineEdit> lineEdit_;
 };

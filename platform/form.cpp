@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/application.h"
+#include "platform/canvas.h"
+#include "platform/object_guard.h"
 
 namespace {
 
@@ -22,27 +24,83 @@ constexpr std::size_t kMaxPendingAreas = 4;
 bool Near(const TRect& a, const TRect& b) {
   const TRect grown{a.Left - kNearDistance, a.Top - kNearDistance, a.Right + kNearDistance,
                     a.Bottom + kNearDistance};
-  return !grown.Intersection(b).IsEmpty();
+  return grown.Intersects(b);
 }
 
-TRect Union(const TRect& a, const TRect& b) {
-  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
-          std::max(a.Bottom, b.Bottom)};
+// Whether the rectangles together cover `area`: what is left of it after
+// taking each one away, piece by piece, is nothing.
+bool Covered(const TRect& area, const std::vector<TRect>& rects, std::size_t from = 0) {
+  for (std::size_t i = from; i < rects.size(); ++i) {
+    const TRect& r = rects[i];
+    if (!r.Intersects(area)) {
+      continue;
+    }
+    const TRect cut = r.Intersection(area);
+    const TRect pieces[] = {{area.Left, area.Top, area.Right, cut.Top},
+                            {area.Left, cut.Bottom, area.Right, area.Bottom},
+                            {area.Left, cut.Top, cut.Left, cut.Bottom},
+                            {cut.Right, cut.Top, area.Right, cut.Bottom}};
+    for (const TRect& piece : pieces) {
+      if (!piece.IsEmpty() && !Covered(piece, rects, i + 1)) {
+        return false;
+      }
+    }
+    return true;
+  }
+  return area.IsEmpty();
 }
 
 }  // namespace
 
+TForm::TForm(TComponent* AOwner) : TWinControl(AOwner), host_(CreateFormHost(*this)) {}
+
+TForm::TForm(TComponent* AOwner, std::unique_ptr<FormHost> host)
+    : TWinControl(AOwner), host_(std::move(host)) {}
+
+TForm::~TForm() {
+  // The controls go while the form and its host still work for them.
+  destroying_ = true;
+  focused_ = nullptr;
+  pressed_ = nullptr;
+  DestroyComponents();
+}
+
+int TForm::TextWidth(const TFont& font, const std::string& text) const {
+  return host_->TextWidth(font, text);
+}
+
+int TForm::TextHeight(const TFont& font) const {
+  return host_->TextHeight(font);
+}
+
 void TForm::SetClientWidth(int width) {
-  SetBounds(Left(), Top(), width + frameWidth_, Height());
+  SetBounds(Left(), Top(), width + frame_.width, Height());
 }
 
 void TForm::SetClientHeight(int height) {
-  SetBounds(Left(), Top(), Width(), height + frameHeight_);
+  SetBounds(Left(), Top(), Width(), height + frame_.height);
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle style) {
+  if (style == borderStyle_) {
+    return;
+  }
+  borderStyle_ = style;
+  host_->SetBorderStyle(style);
+  ApplyGeometry();
+}
+
+void TForm::CaptionChanged() {
+  host_->SetTitle(Caption());
+}
+
+void TForm::ApplyGeometry() {
+  host_->SetGeometry(Left(), Top(), std::max(0, clientWidth_), std::max(0, clientHeight_));
 }
 
 void TForm::BoundsChanged(bool resized) {
-  const int width = Width() - frameWidth_;
-  const int height = Height() - frameHeight_;
+  const int width = Width() - frame_.width;
+  const int height = Height() - frame_.height;
   const bool clientResized = resized && (width != clientWidth_ || height != clientHeight_);
   clientWidth_ = width;
   clientHeight_ = height;
@@ -55,27 +113,15 @@ void TForm::BoundsChanged(bool resized) {
   }
 }
 
-void TForm::WindowMoved(int left, int top, int frameWidth, int frameHeight) {
+void TForm::WindowMoved(int left, int top, FrameExtent frame) {
   // The window system placed the window, or its frame became known: take
   // its word without moving it back.
-  const bool framed = placeOnFrame_ && (frameWidth != frameWidth_ || frameHeight != frameHeight_);
-  frameWidth_ = frameWidth;
-  frameHeight_ = frameHeight;
-  if (framed) {
-    // A window manager frames the window only after it is shown: it is
-    // placed again, once, with the frame it really got.
-    placeOnFrame_ = false;
-    SetBounds(Left(), Top(), clientWidth_ + frameWidth, clientHeight_ + frameHeight);
-    if (position_ == poDesktopCenter) {
-      PlaceOnDesktopCenter();
-    }
-    return;
-  }
-  bounds_ = {left, top, left + clientWidth_ + frameWidth, top + clientHeight_ + frameHeight};
+  frame_ = frame;
+  bounds_ = {left, top, left + clientWidth_ + frame.width, top + clientHeight_ + frame.height};
 }
 
 void TForm::WindowResized(int clientWidth, int clientHeight) {
-  SetBounds(Left(), Top(), clientWidth + frameWidth_, clientHeight + frameHeight_);
+  SetBounds(Left(), Top(), clientWidth + frame_.width, clientHeight + frame_.height);
 }
 
 void TForm::Show() {
@@ -84,13 +130,15 @@ void TForm::Show() {
     NotifyFirstShown(*this);
     Application->Fire(OnShow, this);
     if (position_ == poDesktopCenter) {
-      MeasureFrame();
       PlaceOnDesktopCenter();
     }
-    placeOnFrame_ = true;
   }
-  ShowWindow();
+  host_->Show();
   Activate();
+}
+
+void TForm::Close() {
+  host_->Close();
 }
 
 void TForm::NotifyFirstShown(TWinControl& container) {
@@ -104,10 +152,21 @@ void TForm::NotifyFirstShown(TWinControl& container) {
 }
 
 void TForm::PlaceOnDesktopCenter() {
-  const TRect desktop = Desktop();
+  // Centred with the outer size the window will have once framed.
+  frame_ = host_->Frame();
+  bounds_.Right = bounds_.Left + clientWidth_ + frame_.width;
+  bounds_.Bottom = bounds_.Top + clientHeight_ + frame_.height;
+  const TRect desktop = host_->Desktop();
   const int left = std::max(0, (desktop.Width() - Width()) / 2);
   const int top = std::max(0, (desktop.Height() - Height()) / 2);
   SetBounds(left, top, Width(), Height());
+}
+
+void TForm::SetFocused(TWinControl* control) {
+  focused_ = control;
+  if (!destroying_) {
+    host_->FocusChanged(control);
+  }
 }
 
 bool TForm::FocusControl(TWinControl* control, TFocusReason reason) {
@@ -117,21 +176,29 @@ bool TForm::FocusControl(TWinControl* control, TFocusReason reason) {
   if (control == focused_) {
     return true;
   }
-  TWinControl* old = focused_;
-  focused_ = control;
-  if (old != nullptr) {
+  ObjectGuard target(control);
+  if (TWinControl* old = focused_) {
+    ObjectGuard leaving(old);
+    SetFocused(nullptr);
     old->FocusLeft();
-    old->Invalidate();
-    if (focused_ != control) {
+    if (leaving.Alive()) {
+      old->Invalidate();
+    }
+    // What ran on leaving may have destroyed, hidden or focused elsewhere.
+    if (!target.Alive() || focused_ != nullptr || !control->CanFocus()) {
       return false;
     }
   }
+  SetFocused(control);
   // A click has already put Qt's focus where it belongs; otherwise the host
   // takes it, and a control with a Qt widget of its own takes it on entry.
   if (reason != TFocusReason::Mouse) {
-    TakeKeyboardFocus();
+    host_->TakeKeyboardFocus();
   }
   control->FocusEntered(reason);
+  if (!target.Alive()) {
+    return false;
+  }
   control->Invalidate();
   return focused_ == control;
 }
@@ -199,37 +266,50 @@ void TForm::Activate() {
   }
 }
 
-TControl* TForm::ControlAtPoint(const TWinControl& container, int x, int y) {
-  TControl* child = container.ControlAt(x, y);
-  if (child == nullptr) {
-    return nullptr;
-  }
-  if (const TWinControl* inner = child->AsWinControl()) {
-    const int offset = inner->ClientOffset();
-    const int cx = x - child->Left() - offset;
-    const int cy = y - child->Top() - offset;
-    if (inner->ClientRect().Contains(cx, cy)) {
-      if (TControl* hit = ControlAtPoint(*inner, cx, cy)) {
-        return hit;
-      }
+void TForm::RunModal(const std::function<void()>& box) {
+  host_->RunModal(box);
+  Activate();
+}
+
+TControl* TForm::ControlAtPoint(int x, int y) const {
+  const TWinControl* container = this;
+  TControl* hit = nullptr;
+  for (;;) {
+    TControl* child = container->ControlAt(x, y);
+    if (child == nullptr) {
+      return hit;
     }
+    hit = child;
+    const TWinControl* inner = child->AsWinControl();
+    if (inner == nullptr) {
+      return hit;
+    }
+    const int offset = inner->ClientOffset();
+    x -= child->Left() + offset;
+    y -= child->Top() + offset;
+    if (!inner->ClientRect().Contains(x, y)) {
+      return hit;
+    }
+    container = inner;
   }
-  return child;
 }
 
 void TForm::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   TControl* target = pressed_;
   if (target == nullptr) {
-    target = ControlAtPoint(*this, x, y);
+    target = ControlAtPoint(x, y);
     if (target == nullptr || !target->IsEnabledInTree()) {
       return;
     }
-    pressed_ = target;
-    TWinControl* focusable = target->AsWinControl();
-    if (focusable != nullptr && focusable->CanFocus()) {
-      FocusControl(focusable, TFocusReason::Mouse);
-      if (pressed_ != target) {
-        return;
+    if (button == mbLeft) {
+      pressed_ = target;
+      TWinControl* focusable = target->AsWinControl();
+      if (focusable != nullptr && focusable->CanFocus()) {
+        FocusControl(focusable, TFocusReason::Mouse);
+        // The focus change may have hidden or destroyed it.
+        if (pressed_ != target) {
+          return;
+        }
       }
     }
   }
@@ -237,9 +317,7 @@ void TForm::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
 }
 
 void TForm::MouseMove(TShiftState shift, int x, int y) {
-  TControl* under = ControlAtPoint(*this, x, y);
-  hovered_ = under;
-  TControl* target = pressed_ != nullptr ? pressed_ : under;
+  TControl* target = pressed_ != nullptr ? pressed_ : ControlAtPoint(x, y);
   if (target != nullptr && target->IsEnabledInTree()) {
     target->MouseMove(shift, x - target->FormLeft(), y - target->FormTop());
   }
@@ -247,20 +325,22 @@ void TForm::MouseMove(TShiftState shift, int x, int y) {
 
 void TForm::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
   TControl* target = pressed_;
+  if (button != mbLeft) {
+    // Only the left button captures; the others' releases go where they land.
+    if (target == nullptr) {
+      target = ControlAtPoint(x, y);
+    }
+    if (target != nullptr && target->IsEnabledInTree()) {
+      target->MouseUp(button, shift, x - target->FormLeft(), y - target->FormTop());
+    }
+    return;
+  }
   if (target == nullptr) {
     return;
   }
-  // Released however the call ends; it may have destroyed the control, so
-  // compare, don't touch.
-  struct Release {
-    TControl*& pressed;
-    const TControl* target;
-    ~Release() {
-      if (pressed == target) {
-        pressed = nullptr;
-      }
-    }
-  } release{pressed_, target};
+  // Released before the call: what the control runs on release may press
+  // again, or destroy it (and so clear the capture through ControlGone).
+  pressed_ = nullptr;
   target->MouseUp(button, shift, x - target->FormLeft(), y - target->FormTop());
 }
 
@@ -268,10 +348,6 @@ void TForm::MouseWheel(TShiftState shift, int delta) {
   if (focused_ != nullptr) {
     focused_->MouseWheel(shift, delta);
   }
-}
-
-void TForm::MouseLeave() {
-  hovered_ = nullptr;
 }
 
 void TForm::KeyDown(TKey key, TShiftState shift) {
@@ -293,6 +369,59 @@ void TForm::KeyUp(TKey key, TShiftState shift) {
   }
 }
 
+void TForm::PaintArea(TCanvas& canvas, const TRect& dirty) {
+  const TRect clip = dirty.Intersection(ClientRect());
+  if (clip.IsEmpty()) {
+    return;
+  }
+  PaintControl(canvas, *this, 0, 0, clip);
+}
+
+void TForm::Paint(TCanvas& canvas) {
+  canvas.Brush().SetColor(Color());
+  canvas.FillRect(ClientRect());
+}
+
+void TForm::PaintControl(TCanvas& canvas, TControl& control, int left, int top, const TRect& clip) {
+  std::vector<TControl*> children;
+  std::size_t first = 0;
+  bool covered = false;
+  TRect inner;
+  int originLeft = 0;
+  int originTop = 0;
+  if (const TWinControl* container = control.AsWinControl()) {
+    const int offset = container->ClientOffset();
+    originLeft = left + offset;
+    originTop = top + offset;
+    inner = container->ClientRect().Offset(originLeft, originTop).Intersection(clip);
+    if (!inner.IsEmpty()) {
+      container->ChildrenMeeting(inner.Offset(-originLeft, -originTop), children);
+    }
+    // What lies under the topmost opaque child that covers the area can't
+    // be seen: neither the children below it nor, when it covers all that
+    // is painted, the container's own background.
+    for (std::size_t i = children.size(); i-- > 0;) {
+      if (children[i]->Opaque() &&
+          children[i]->BoundsRect().Offset(originLeft, originTop).Contains(inner)) {
+        first = i;
+        covered = inner == clip;
+        break;
+      }
+    }
+  }
+  if (!covered) {
+    canvas.Place(left, top, clip);
+    canvas.Brush() = TBrush();
+    canvas.Font() = font_;
+    control.Paint(canvas);
+  }
+  for (std::size_t i = first; i < children.size(); ++i) {
+    TControl& child = *children[i];
+    const TRect bounds = child.BoundsRect().Offset(originLeft, originTop);
+    PaintControl(canvas, child, bounds.Left, bounds.Top, bounds.Intersection(inner));
+  }
+}
+
 void TForm::InvalidateArea(const TRect& rect) {
   if (destroying_) {
     return;
@@ -305,42 +434,58 @@ void TForm::InvalidateArea(const TRect& rect) {
   // (a button in another corner) starts its own, so that neither area pulls
   // the space between them into the paint.
   for (TRect& area : pending_) {
-    if (area.Intersection(r) == r) {
+    if (area.Contains(r)) {
       return;
     }
     if (Near(area, r)) {
-      area = Union(area, r);
-      RequestPaint(area);
+      area = area.Union(r);
+      host_->RequestPaint(area);
       return;
     }
   }
   if (pending_.size() < kMaxPendingAreas) {
     pending_.push_back(r);
-    RequestPaint(r);
+    host_->RequestPaint(r);
     return;
   }
   TRect all = r;
   for (const TRect& area : pending_) {
-    all = Union(all, area);
+    all = all.Union(area);
   }
   pending_.assign(1, all);
-  RequestPaint(all);
+  host_->RequestPaint(all);
+}
+
+void TForm::Painted(const std::vector<TRect>& rects) {
+  std::erase_if(pending_, [&rects](const TRect& area) { return Covered(area, rects); });
 }
 
 void TForm::ControlGone(TControl* control) {
   if (pressed_ != nullptr && IsInside(pressed_, control)) {
+    TControl* old = pressed_;
     pressed_ = nullptr;
-  }
-  if (hovered_ != nullptr && IsInside(hovered_, control)) {
-    hovered_ = nullptr;
+    old->CaptureLost();
   }
   if (focused_ != nullptr && IsInside(focused_, control)) {
     TWinControl* old = focused_;
-    focused_ = nullptr;
+    ObjectGuard leaving(old);
+    SetFocused(nullptr);
     old->FocusLeft();
-    old->Invalidate();
+    if (leaving.Alive()) {
+      old->Invalidate();
+    }
     if (!destroying_) {
-      TakeKeyboardFocus();
+      host_->TakeKeyboardFocus();
     }
   }
+}
+
+void TForm::ControlStateChanged(TControl& control) {
+  if (!destroying_) {
+    host_->StateChanged(control);
+  }
+}
+
+void TForm::ControlDestroyed(TControl& control) {
+  host_->ControlDestroyed(control);
 }

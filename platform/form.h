@@ -5,14 +5,20 @@
 #include <vector>
 
 #include "platform/font.h"
+#include "platform/form_host.h"
 #include "platform/win_control.h"
 
+class TCanvas;
+
 // A top-level window. It paints its whole tree of windowless controls
-// through one host widget, routes the mouse and the keyboard to them, and
+// through one host window, routes the mouse and the keyboard to them, and
 // owns the focus: one focused control or none.
 class TForm : public TWinControl {
  public:
+  // In a window of the window system's.
   explicit TForm(TComponent* AOwner);
+  // In the window `host` gives.
+  TForm(TComponent* AOwner, std::unique_ptr<FormHost> host);
   ~TForm() override;
 
   // Left, Top, Width and Height are the window's outer place on the desktop;
@@ -29,6 +35,9 @@ class TForm : public TWinControl {
   // The font every control of the form paints with.
   TFont& Font() { return font_; }
   const TFont& Font() const { return font_; }
+  // Text measured in a font, outside of painting.
+  int TextWidth(const TFont& font, const std::string& text) const;
+  int TextHeight(const TFont& font) const;
 
   TNotifyEvent OnShow;
   // Fires when the client size changes after loading.
@@ -42,7 +51,8 @@ class TForm : public TWinControl {
 
   // The focused control, or nullptr.
   TWinControl* ActiveControl() const { return focused_; }
-  // Focuses a control that can take the focus; false when it can't.
+  // Focuses a control that can take the focus; false when it can't, or when
+  // the code that ran on the way moved the focus elsewhere.
   bool FocusControl(TWinControl* control, TFocusReason reason);
   // Every control that can take the focus, in tab order: by parent, depth
   // first, each parent's children by TabOrder, then by creation.
@@ -56,30 +66,45 @@ class TForm : public TWinControl {
   // controls, wrapping; `control` itself when it is the only one, nullptr
   // when there is none. The arrow keys between buttons use it.
   TWinControl* NextInParent(const TWinControl* control, bool forward) const;
+  // Runs a modal box's loop; when it has closed, the window is active again
+  // and the focus is decided, before this returns.
+  void RunModal(const std::function<void()>& box);
 
-  // Input in client coordinates, from the host widget or from a test.
+  // Input in client coordinates, from the host or from a test. Only the
+  // left button presses (captures the mouse) and focuses; the others go to
+  // the control under the pointer.
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseMove(TShiftState shift, int x, int y) override;
   void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
   void MouseWheel(TShiftState shift, int delta) override;
   void KeyDown(TKey key, TShiftState shift) override;
   void KeyUp(TKey key, TShiftState shift) override;
-  void MouseLeave();
 
-  // Paints every control that meets `dirty` (client coordinates).
+  // Paints every control that meets `dirty` (client coordinates): children
+  // in z-order over their parents, each clipped to its parent's client area.
   void PaintArea(TCanvas& canvas, const TRect& dirty);
   // Adds a rectangle of the client area to what the host paints next.
   void InvalidateArea(const TRect& rect);
+  // The control under a point of the client area that input goes to: the
+  // innermost showing one, topmost first; nullptr over the form itself.
+  TControl* ControlAtPoint(int x, int y) const;
+
+  // What the window system did to the window, told by the host.
+  void WindowMoved(int left, int top, FrameExtent frame);
+  void WindowResized(int clientWidth, int clientHeight);
+  // The host painted these rectangles: the pending areas they cover are done.
+  void Painted(const std::vector<TRect>& rects);
 
   // The form forgets a control that is hidden, disabled or destroyed as
-  // focused, pressed or hovered.
+  // focused or pressed, and ends a press inside it.
   void ControlGone(TControl* control);
   TControl* PressedControl() const { return pressed_; }
-  void SetPressedControl(TControl* control) { pressed_ = control; }
+  // For the controls, to tell the host's watchers what changed.
+  void ControlStateChanged(TControl& control);
+  void ControlDestroyed(TControl& control);
 
-  // The Qt side; only the platform's implementation looks inside.
-  struct Host;
-  Host& HostImpl() const { return *host_; }
+  // Fills the client area with the form's colour.
+  void Paint(TCanvas& canvas) override;
 
  protected:
   void CaptionChanged() override;
@@ -88,23 +113,13 @@ class TForm : public TWinControl {
  private:
   TForm* AsForm() const override { return const_cast<TForm*>(this); }
 
-  // The Qt side of the form, in the host's file.
-  void RequestPaint(const TRect& rect);
   void ApplyGeometry();
-  void ShowWindow();
-  // Asks the window system for the frame's size before the first showing.
-  void MeasureFrame();
-  void TakeKeyboardFocus();
-  static TRect Desktop();
-  // What the window system did to the window.
-  void WindowMoved(int left, int top, int frameWidth, int frameHeight);
-  void WindowResized(int clientWidth, int clientHeight);
-
   void PlaceOnDesktopCenter();
+  void SetFocused(TWinControl* control);
+  // Paints `control`, whose top-left corner is at (left, top), and what is
+  // on it, within `clip`; all in client coordinates.
+  void PaintControl(TCanvas& canvas, TControl& control, int left, int top, const TRect& clip);
   static void CollectTabList(const TWinControl& container, std::vector<TWinControl*>& list);
-  // The innermost showing control under a point of the container's client
-  // area, or nullptr.
-  static TControl* ControlAtPoint(const TWinControl& container, int x, int y);
   static void NotifyFirstShown(TWinControl& container);
 
   TFormBorderStyle borderStyle_ = bsSizeable;
@@ -112,7 +127,6 @@ class TForm : public TWinControl {
   TFont font_;
   TWinControl* focused_ = nullptr;
   TControl* pressed_ = nullptr;
-  TControl* hovered_ = nullptr;
   bool shownOnce_ = false;
   // Placed before the window manager's frame was known.
   bool placeOnFrame_ = false;
@@ -120,10 +134,9 @@ class TForm : public TWinControl {
   int clientWidth_ = 0;
   int clientHeight_ = 0;
   // Outer size minus client size, as the window system reports it.
-  int frameWidth_ = 0;
-  int frameHeight_ = 0;
+  FrameExtent frame_;
   // What the host has been asked to paint and hasn't painted yet: a few
   // areas, each the union of dirty rectangles that lay close together.
   std::vector<TRect> pending_;
-  std::unique_ptr<Host> host_;
+  std::unique_ptr<FormHost> host_;
 };

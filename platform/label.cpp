@@ -2,7 +2,6 @@
 
 #include "platform/canvas.h"
 #include "platform/form.h"
-#include "platform/qt/text_metrics.h"
 
 TLabel::TLabel(TComponent* AOwner) : TControl(AOwner) {}
 
@@ -17,12 +16,16 @@ void TLabel::PlacementChanged() {
 }
 
 void TLabel::AdjustSize() {
+  // Off a form there is no font to measure in; the label sizes itself once
+  // it is put on one.
   const TForm* form = ParentForm();
-  const TFont font = form != nullptr ? form->Font() : TFont();
+  if (form == nullptr) {
+    return;
+  }
   // An empty caption keeps the size of a blank, so the label does not vanish
   // to nothing under the mouse.
   const std::string measured = Caption().empty() ? " " : Caption();
-  SetBounds(Left(), Top(), TextWidthInFont(font, measured), TextHeightInFont(font));
+  SetBounds(Left(), Top(), form->TextWidth(form->Font(), measured), form->TextHeight(form->Font()));
 }
 
 void TLabel::Paint(TCanvas& canvas) {

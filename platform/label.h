@@ -8,6 +8,7 @@ class TLabel : public TControl {
   explicit TLabel(TComponent* AOwner);
 
   void Paint(TCanvas& canvas) override;
+  bool Opaque() const override { return true; }
 
  protected:
   void CaptionChanged() override;

@@ -1,6 +1,7 @@
 #include "platform/panel.h"
 
 #include "platform/application.h"
+#include "platform/canvas.h"
 
 TPanel::TPanel(TComponent* AOwner) : TWinControl(AOwner) {
   SetBounds(0, 0, 185, 41);
@@ -25,4 +26,16 @@ void TPanel::BoundsChanged(bool resized) {
 
 void TPanel::Resize() {
   Application->Fire(OnResize, this);
+}
+
+void TPanel::Paint(TCanvas& canvas) {
+  TRect area{0, 0, Width(), Height()};
+  canvas.Brush().SetColor(Color());
+  canvas.FillRect(area);
+  if (borderStyle_ == bsSingle) {
+    canvas.DrawBevel(area, Bevel::Sunken);
+    const int edge = ClientOffset();
+    area = {edge, edge, Width() - edge, Height() - edge};
+  }
+  canvas.DrawBevel(area, Bevel::Raised);
 }

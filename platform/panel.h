@@ -16,6 +16,7 @@ class TPanel : public TWinControl {
   TNotifyEvent OnResize;
 
   void Paint(TCanvas& canvas) override;
+  bool Opaque() const override { return true; }
 
  protected:
   void BoundsChanged(bool resized) override;

@@ -18,6 +18,20 @@ struct TRect {
     return {std::max(Left, o.Left), std::max(Top, o.Top), std::min(Right, o.Right),
             std::min(Bottom, o.Bottom)};
   }
+  bool Contains(const TRect& o) const {
+    return o.Left >= Left && o.Top >= Top && o.Right <= Right && o.Bottom <= Bottom;
+  }
+  // The smallest rectangle that holds both; an empty one adds nothing.
+  TRect Union(const TRect& o) const {
+    if (IsEmpty()) {
+      return o;
+    }
+    if (o.IsEmpty()) {
+      return *this;
+    }
+    return {std::min(Left, o.Left), std::min(Top, o.Top), std::max(Right, o.Right),
+            std::max(Bottom, o.Bottom)};
+  }
   TRect Offset(int dx, int dy) const { return {Left + dx, Top + dy, Right + dx, Bottom + dy}; }
   bool operator==(const TRect&) const = default;
 };

@@ -4,13 +4,39 @@
 #include <stdexcept>
 
 #include "platform/form.h"
+#include "platform/place_index.h"
 #include "platform/slot_list.h"
+
+namespace {
+
+// With fewer children than this a scan is as quick as any index.
+constexpr int kIndexedChildren = 64;
+
+}  // namespace
 
 struct TWinControl::Children {
   SlotList<TControl, &TControl::indexInParent_> list;
+  // The visible children by place, once there are many.
+  std::unique_ptr<PlaceIndex> index;
   // Above every TabOrder a child has had, so a newcomer goes last.
   int nextTabOrder = 0;
   bool realigning = false;
+
+  void BuildIndex() {
+    index = std::make_unique<PlaceIndex>();
+    for (TControl* child : list.Slots()) {
+      if (child != nullptr && child->Visible()) {
+        index->Insert(child, child->BoundsRect());
+      }
+    }
+  }
+
+  // Whether to read the index for `area` rather than scan the list: not
+  // when the area spans more buckets than there are children to test.
+  bool IndexServes(const TRect& area) const {
+    return index != nullptr &&
+           index->BucketsOver(area) * 4 < static_cast<std::int64_t>(list.Slots().size());
+  }
 };
 
 // Most containers (every button) never hold a control: the list is made on
@@ -19,7 +45,7 @@ TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}
 
 TWinControl::~TWinControl() {
   // Leave while still a TWinControl, so the form can call FocusLeft safely.
-  DetachFromParent();
+  DetachFromParent(true);
   if (children_ != nullptr) {
     for (TControl* child : children_->list.Slots()) {
       if (child != nullptr) {
@@ -45,14 +71,43 @@ void TWinControl::InsertControl(TControl* control) {
   if (children_ == nullptr) {
     children_ = std::make_unique<Children>();
   }
-  children_->list.Add(control);
+  Children& children = *children_;
+  children.list.Add(control);
   if (TWinControl* container = control->AsWinControl()) {
-    container->tabOrder_ = children_->nextTabOrder++;
+    container->tabOrder_ = children.nextTabOrder++;
+  }
+  if (children.index != nullptr) {
+    if (control->Visible()) {
+      children.index->Insert(control, control->BoundsRect());
+    }
+  } else if (children.list.Slots().size() >= kIndexedChildren) {
+    children.BuildIndex();
   }
 }
 
 void TWinControl::RemoveControl(TControl* control) {
+  if (children_->index != nullptr && control->Visible()) {
+    children_->index->Remove(control, control->BoundsRect());
+  }
   children_->list.Remove(control);
+}
+
+void TWinControl::ChildVisibilityChanged(TControl* child) {
+  if (children_->index == nullptr) {
+    return;
+  }
+  if (child->Visible()) {
+    children_->index->Insert(child, child->BoundsRect());
+  } else {
+    children_->index->Remove(child, child->BoundsRect());
+  }
+}
+
+void TWinControl::ChildMoved(TControl* child, const TRect& old) {
+  if (children_->index != nullptr && child->Visible()) {
+    children_->index->Remove(child, old);
+    children_->index->Insert(child, child->BoundsRect());
+  }
 }
 
 std::vector<TWinControl*> TWinControl::TabSortedChildren() const {
@@ -114,6 +169,18 @@ TControl* TWinControl::ControlAt(int x, int y) const {
   if (children_ == nullptr) {
     return nullptr;
   }
+  if (children_->IndexServes({x, y, x + 1, y + 1})) {
+    std::vector<TControl*> near;
+    children_->index->Collect({x, y, x + 1, y + 1}, near);
+    TControl* top = nullptr;
+    for (TControl* child : near) {
+      if (child->BoundsRect().Contains(x, y) &&
+          (top == nullptr || child->indexInParent_ > top->indexInParent_)) {
+        top = child;
+      }
+    }
+    return top;
+  }
   const auto& slots = children_->list.Slots();
   for (auto it = slots.rbegin(); it != slots.rend(); ++it) {
     TControl* child = *it;
@@ -122,6 +189,31 @@ TControl* TWinControl::ControlAt(int x, int y) const {
     }
   }
   return nullptr;
+}
+
+void TWinControl::ChildrenMeeting(const TRect& area, std::vector<TControl*>& out) const {
+  if (children_ == nullptr || area.IsEmpty()) {
+    return;
+  }
+  if (!children_->IndexServes(area)) {
+    for (TControl* child : children_->list.Slots()) {
+      if (child != nullptr && child->Visible() && child->BoundsRect().Intersects(area)) {
+        out.push_back(child);
+      }
+    }
+    return;
+  }
+  const std::size_t start = out.size();
+  children_->index->Collect(area, out);
+  const auto kept =
+      std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
+                     [&area](const TControl* c) { return !c->BoundsRect().Intersects(area); });
+  out.erase(kept, out.end());
+  const auto byZ = [](const TControl* a, const TControl* b) {
+    return a->indexInParent_ < b->indexInParent_;
+  };
+  std::sort(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), byZ);
+  out.erase(std::unique(out.begin() + static_cast<std::ptrdiff_t>(start), out.end()), out.end());
 }
 
 void TWinControl::Realign() {

@@ -34,8 +34,11 @@ class TWinControl : public TControl {
   int ClientWidth() const override { return Width() - 2 * ClientOffset(); }
   int ClientHeight() const override { return Height() - 2 * ClientOffset(); }
 
-  // The topmost showing child under a point of the client area, or nullptr.
+  // The topmost visible child under a point of the client area, or nullptr.
   TControl* ControlAt(int x, int y) const;
+  // The visible children whose bounds meet `area` of the client area, in
+  // z-order, bottom first, added to `out`.
+  void ChildrenMeeting(const TRect& area, std::vector<TControl*>& out) const;
 
   // Lays out the children aligned alTop and alClient.
   void Realign();
@@ -55,6 +58,9 @@ class TWinControl : public TControl {
   TWinControl* AsWinControl() const override { return const_cast<TWinControl*>(this); }
   void InsertControl(TControl* control);
   void RemoveControl(TControl* control);
+  // A child was shown or hidden, or moved from `old`: the index follows.
+  void ChildVisibilityChanged(TControl* child);
+  void ChildMoved(TControl* child, const TRect& old);
   // The containers among the children, by TabOrder, then by insertion.
   std::vector<TWinControl*> TabSortedChildren() const;
   struct Children;

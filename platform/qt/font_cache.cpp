@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/qt/canvas_impl.h"
+#include "platform/qt/qt_paint_backend.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "platform/form.h"
 #include "platform/panel.h"
 #include "platform/qt/button_face_cache.h"
-#include "platform/qt/form_host.h"
+#include "platform/qt/qt_form_host.h"
 #include "platform/show_message.h"
 #include "tests/support/form_driver.h"
 #include "tests/support/message_boxes.h"
@@ -99,13 +99,34 @@ TEST_F(ButtonTest, ClicksOnReleaseInsideOnly) {
   }
 }
 
-TEST_F(ButtonTest, APressFocusesItAndOtherMouseButtonsDoNotClick) {
+TEST_F(ButtonTest, OnlyTheLeftButtonFocusesAndPresses) {
   ASSERT_TRUE(form->FocusControl(other, TFocusReason::Other));
-  PressAt(*form, 40, 20, Qt::RightButton);
+  PressAt(*form, 40, 20);
   EXPECT_EQ(form->ActiveControl(), button);
-  EXPECT_FALSE(button->Down());
-  ReleaseAt(*form, 40, 20, Qt::RightButton);
-  EXPECT_EQ(clicks, 0);
+  EXPECT_TRUE(button->Down());
+  ReleaseAt(*form, 40, 20);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ButtonTest, OtherMouseButtonsNeitherFocusNorCapture) {
+  int otherClicks = 0;
+  other->OnClick = [&](TObject*) { ++otherClicks; };
+  for (const Qt::MouseButton held : {Qt::RightButton, Qt::MiddleButton}) {
+    SCOPED_TRACE(held);
+    clicks = 0;
+    otherClicks = 0;
+    ASSERT_TRUE(form->FocusControl(other, TFocusReason::Other));
+    PressAt(*form, 40, 20, held);
+    EXPECT_EQ(form->ActiveControl(), other);
+    EXPECT_FALSE(button->Down());
+    EXPECT_EQ(form->PressedControl(), nullptr);
+    // While it is held on one button, a left click on another reaches that one.
+    ClickAt(*form, 40, 110);
+    EXPECT_EQ(otherClicks, 1);
+    ReleaseAt(*form, 40, 20, held);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(button->Down());
+  }
 }
 
 TEST_F(ButtonTest, SpacePressesOnKeyDownAndClicksOnKeyUp) {

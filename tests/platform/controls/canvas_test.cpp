@@ -5,7 +5,7 @@
 #include <QPainter>
 
 #include "platform/canvas.h"
-#include "platform/qt/canvas_impl.h"
+#include "platform/qt/qt_paint_backend.h"
 
 namespace {
 
@@ -16,8 +16,8 @@ class CanvasTest : public testing::Test {
 
   QImage image{100, 80, QImage::Format_RGB32};
   QPainter painter{&image};
-  TCanvas::Impl impl{painter};
-  TCanvas canvas{impl};
+  QtPaintBackend backend{painter};
+  TCanvas canvas{backend, {0, 0, 100, 80}};
 };
 
 TEST_F(CanvasTest, FillRectLeavesTheRightAndBottomEdgesOut) {
@@ -67,12 +67,23 @@ TEST_F(CanvasTest, MeasuresTextInItsFont) {
 }
 
 TEST_F(CanvasTest, ClipRectIsThePaintedAreaInTheControlsCoordinates) {
-  painter.translate(10, 20);
-  EXPECT_EQ(canvas.ClipRect(), (TRect{-10, -20, 90, 60}));
-  painter.resetTransform();
-  painter.setClipRect(QRect(15, 25, 30, 40));
-  painter.translate(10, 20);
+  EXPECT_EQ(canvas.ClipRect(), (TRect{0, 0, 100, 80}));
+  canvas.Place(10, 20, {15, 25, 45, 65});
   EXPECT_EQ(canvas.ClipRect(), (TRect{5, 5, 35, 45}));
+}
+
+TEST_F(CanvasTest, NothingIsDrawnOutsideTheClip) {
+  canvas.Place(10, 20, {15, 25, 45, 65});
+  canvas.Brush().SetColor(clRed);
+  canvas.FillRect({0, 0, 100, 100});
+  canvas.TextRect({0, 0, 100, 100}, 0, 0, "WWWWWWWW");
+  painter.end();
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      const bool inside = x >= 15 && x < 45 && y >= 25 && y < 65;
+      EXPECT_EQ(image.pixelColor(x, y) == QColor(Qt::white), !inside) << x << "," << y;
+    }
+  }
 }
 
 TEST_F(CanvasTest, FocusRectIsADottedOutlineThatInvertsWhatIsUnder) {

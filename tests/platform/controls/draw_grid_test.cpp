@@ -12,7 +12,7 @@
 #include "platform/button.h"
 #include "platform/draw_grid.h"
 #include "platform/form.h"
-#include "platform/qt/canvas_impl.h"
+#include "platform/qt/qt_paint_backend.h"
 #include "tests/support/form_driver.h"
 
 namespace {
@@ -47,15 +47,14 @@ QColor Palette(TColor color) {
   return QColor(ToQColor(color).rgb());
 }
 
-// Paints the grid alone as its form would: a fresh canvas in `font`, the
-// painter clipped to the dirty rectangle.
+// Paints the grid alone as its form would: a fresh canvas in `font`,
+// clipped to the dirty rectangle.
 QImage PaintGrid(TDrawGrid& grid, const TRect& dirty, const TFont& font = TFont()) {
   QImage image(grid.Width(), grid.Height(), QImage::Format_RGB32);
   image.fill(Qt::black);
   QPainter painter(&image);
-  painter.setClipRect(QRect(dirty.Left, dirty.Top, dirty.Width(), dirty.Height()));
-  TCanvas::Impl impl{painter};
-  TCanvas canvas(impl);
+  QtPaintBackend backend(painter);
+  TCanvas canvas(backend, dirty);
   canvas.Font() = font;
   grid.Paint(canvas);
   return image;

@@ -10,7 +10,7 @@
 #include "platform/edit.h"
 #include "platform/form.h"
 #include "platform/panel.h"
-#include "platform/qt/form_host.h"
+#include "platform/qt/qt_form_host.h"
 #include "tests/support/form_driver.h"
 
 namespace {

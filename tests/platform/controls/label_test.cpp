@@ -7,9 +7,10 @@
 #include <string>
 
 #include "platform/button.h"
+#include "platform/canvas.h"
 #include "platform/form.h"
 #include "platform/label.h"
-#include "platform/qt/canvas_impl.h"
+#include "platform/qt/qt_paint_backend.h"
 #include "tests/support/form_driver.h"
 
 namespace {
@@ -24,8 +25,8 @@ struct Extent {
 Extent CanvasExtent(const TFont& font, const std::string& text) {
   QImage image(1, 1, QImage::Format_RGB32);
   QPainter painter(&image);
-  TCanvas::Impl impl{painter};
-  TCanvas canvas(impl);
+  QtPaintBackend backend(painter);
+  TCanvas canvas(backend, {0, 0, 1, 1});
   canvas.Font() = font;
   return {canvas.TextWidth(text), canvas.TextHeight(text)};
 }
@@ -65,7 +66,8 @@ TEST_F(LabelTest, TakesTheFontOfTheFormItIsPutOn) {
   large.Font().SetHeight(-24);
   auto* moved = new TLabel(&large);
   moved->SetCaption("X");
-  EXPECT_EQ(SizeOf(*moved), CanvasExtent(TFont(), "X"));
+  // Off a form there is no font to measure in.
+  EXPECT_EQ(SizeOf(*moved), (Extent{0, 0}));
   moved->SetParent(&large);
   EXPECT_EQ(SizeOf(*moved), CanvasExtent(large.Font(), "X"));
   EXPECT_GT(moved->Height(), CanvasExtent(TFont(), "X").height);

@@ -9,7 +9,7 @@
 
 #include "platform/form.h"
 #include "platform/panel.h"
-#include "platform/qt/canvas_impl.h"
+#include "platform/qt/qt_paint_backend.h"
 #include "tests/support/form_driver.h"
 
 namespace {

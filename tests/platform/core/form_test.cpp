@@ -5,7 +5,7 @@
 #include <QWidget>
 
 #include "platform/form.h"
-#include "platform/qt/form_host.h"
+#include "platform/qt/qt_form_host.h"
 #include "tests/platform/core/probe_control.h"
 #include "tests/support/form_driver.h"
 

@@ -9,8 +9,8 @@
 #include <QWidget>
 
 #include "platform/form.h"
-#include "platform/qt/canvas_impl.h"
-#include "platform/qt/form_host.h"
+#include "platform/qt/qt_form_host.h"
+#include "platform/qt/qt_paint_backend.h"
 #include "tests/platform/core/probe_control.h"
 #include "tests/support/form_driver.h"
 
@@ -62,8 +62,8 @@ class PaintTest : public testing::Test {
     QImage image(200, 100, QImage::Format_RGB32);
     image.fill(kUntouched);
     QPainter painter(&image);
-    TCanvas::Impl impl{painter};
-    TCanvas canvas(impl);
+    QtPaintBackend backend(painter);
+    TCanvas canvas(backend, {0, 0, 200, 100});
     form.PaintArea(canvas, dirty);
     return image;
   }

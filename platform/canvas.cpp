@@ -1,0 +1,50 @@
+#include "platform/canvas.h"
+
+void TCanvas::Place(int left, int top, const TRect& clip) {
+  originLeft_ = left;
+  originTop_ = top;
+  clip_ = clip;
+}
+
+void TCanvas::FillRect(const TRect& rect) {
+  const TRect area = ToBackend(rect).Intersection(clip_);
+  if (!area.IsEmpty()) {
+    backend_.FillRect(area, brush_.Color());
+  }
+}
+
+int TCanvas::TextWidth(const std::string& text) {
+  return backend_.TextWidth(font_, text);
+}
+
+int TCanvas::TextHeight(const std::string& text) {
+  (void)text;
+  return backend_.TextHeight(font_);
+}
+
+void TCanvas::TextRect(const TRect& clip, int x, int y, const std::string& text) {
+  FillRect(clip);
+  const TRect area = ToBackend(clip).Intersection(clip_);
+  if (text.empty() || area.IsEmpty()) {
+    return;
+  }
+  backend_.DrawText(x + originLeft_, y + originTop_, text, font_, area);
+}
+
+void TCanvas::DrawFocusRect(const TRect& rect) {
+  if (rect.Width() >= 1 && rect.Height() >= 1) {
+    backend_.DrawFocusRect(ToBackend(rect), clip_);
+  }
+}
+
+void TCanvas::DrawButton(const TRect& rect, ButtonLook look, const std::string& caption) {
+  if (ToBackend(rect).Intersects(clip_)) {
+    backend_.DrawButton(ToBackend(rect), look, caption, font_, clip_);
+  }
+}
+
+void TCanvas::DrawBevel(const TRect& rect, Bevel bevel) {
+  if (ToBackend(rect).Intersects(clip_)) {
+    backend_.DrawBevel(ToBackend(rect), bevel, clip_);
+  }
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/control_types.h"
+
+class TEdit;
+
+// The window system's text field behind a TEdit: editing, selection,
+// clipboard and input methods are its own.
+class LineEdit {
+ public:
+  virtual ~LineEdit() = default;
+
+  virtual std::string Text() const = 0;
+  virtual void SetText(const std::string& text) = 0;
+  virtual void SelectAll() = 0;
+  virtual int SelStart() const = 0;
+  virtual int SelLength() const = 0;
+  // Takes the keyboard focus, so that typing goes to it.
+  virtual void TakeFocus(TFocusReason reason) = 0;
+  // Drops the selection, keeps the cursor, and hands the keyboard focus back
+  // to the form's window.
+  virtual void LoseFocus() = 0;
+  // Place, visibility, enabled state and font follow the edit's, through
+  // its parents.
+  virtual void Sync() = 0;
+};
+
+// The field for `edit`, which tells it of every change of its text.
+std::unique_ptr<LineEdit> CreateLineEdit(TEdit& edit);

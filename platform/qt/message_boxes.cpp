@@ -1,0 +1,46 @@
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/application.h"
+#include "platform/error_box.h"
+#include "platform/qt/qt_form_host.h"
+#include "platform/show_message.h"
+
+namespace {
+
+// Runs a message box's modal loop through the form that was active, so that
+// when it closes that form is active again and its focus decided with the
+// state of that moment, before the box's caller goes on.
+void RunModalBox(QMessageBox& box) {
+  TForm* active = FormOfWidget(QApplication::activeWindow());
+  if (active == nullptr && Application != nullptr) {
+    active = Application->MainForm();
+  }
+  if (active == nullptr) {
+    box.exec();
+    return;
+  }
+  active->RunModal([&box] { box.exec(); });
+}
+
+}  // namespace
+
+void ShowMessage(const std::string& message) {
+  const QString title =
+      QString::fromStdString(Application != nullptr ? Application->Title() : std::string());
+  // No parent: Qt centres it on the screen. No icon, and so no sound.
+  QMessageBox box(QMessageBox::NoIcon, title, QString::fromStdString(message));
+  box.setTextFormat(Qt::PlainText);
+  QPushButton* ok = box.addButton(QMessageBox::Ok);
+  box.setDefaultButton(ok);
+  box.setEscapeButton(ok);
+  RunModalBox(box);
+}
+
+void ShowErrorBox(const std::string& caption, const std::string& text) {
+  QMessageBox box(QMessageBox::Critical, QString::fromStdString(caption),
+                  QString::fromStdString(text), QMessageBox::Ok);
+  box.setTextFormat(Qt::PlainText);
+  RunModalBox(box);
+}

@@ -1,0 +1,383 @@
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QWheelEvent>
+#include <QWindow>
+
+#include "platform/qt/qt_form_host.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/application.h"
+#include "platform/canvas.h"
+#include "platform/qt/font_cache.h"
+#include "platform/qt/qt_paint_backend.h"
+
+namespace {
+
+// More rectangles than this in one paint are painted as their bounding one.
+constexpr int kMaxPaintedRects = 8;
+
+// The hosts that exist: a program has a form or two.
+std::vector<QtFormHost*> hosts;
+
+TShiftState ToShift(Qt::KeyboardModifiers modifiers) {
+  TShiftState shift = 0;
+  if (modifiers & Qt::ShiftModifier) {
+    shift |= ssShift;
+  }
+  if (modifiers & Qt::ControlModifier) {
+    shift |= ssCtrl;
+  }
+  if (modifiers & Qt::AltModifier) {
+    shift |= ssAlt;
+  }
+  return shift;
+}
+
+TMouseButton ToButton(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::RightButton:
+      return mbRight;
+    case Qt::MiddleButton:
+      return mbMiddle;
+    default:
+      return mbLeft;
+  }
+}
+
+// The platform key code of a Qt key, or 0 for keys no control reacts to.
+TKey ToKey(int key) {
+  switch (key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      return VK_TAB;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return VK_RETURN;
+    case Qt::Key_Escape:
+      return VK_ESCAPE;
+    case Qt::Key_Space:
+      return VK_SPACE;
+    case Qt::Key_PageUp:
+      return VK_PRIOR;
+    case Qt::Key_PageDown:
+      return VK_NEXT;
+    case Qt::Key_End:
+      return VK_END;
+    case Qt::Key_Home:
+      return VK_HOME;
+    case Qt::Key_Left:
+      return VK_LEFT;
+    case Qt::Key_Up:
+      return VK_UP;
+    case Qt::Key_Right:
+      return VK_RIGHT;
+    case Qt::Key_Down:
+      return VK_DOWN;
+    default:
+      // Letters and digits share their codes.
+      if ((key >= Qt::Key_0 && key <= Qt::Key_9) || (key >= Qt::Key_A && key <= Qt::Key_Z)) {
+        return key;
+      }
+      return 0;
+  }
+}
+
+TShiftState KeyShift(const QKeyEvent& event) {
+  TShiftState shift = ToShift(event.modifiers());
+  if (event.key() == Qt::Key_Backtab) {
+    shift |= ssShift;
+  }
+  return shift;
+}
+
+// Qt must not see an exception leave an event handler: what the controls'
+// own code throws goes to the error box like a handler's.
+template <class Call>
+void Guarded(Call&& call) {
+  try {
+    call();
+  } catch (const std::exception& error) {
+    if (Application != nullptr) {
+      Application->ShowException(error);
+    }
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<FormHost> CreateFormHost(TForm& form) {
+  return std::make_unique<QtFormHost>(form);
+}
+
+QtFormHost* HostWidget(const TForm& form) {
+  for (QtFormHost* host : hosts) {
+    if (&host->Form() == &form) {
+      return host;
+    }
+  }
+  return nullptr;
+}
+
+TForm* FormOfWidget(QWidget* widget) {
+  auto* host = dynamic_cast<QtFormHost*>(widget);
+  return host != nullptr ? &host->Form() : nullptr;
+}
+
+QtFormHost::QtFormHost(TForm& form) : QWidget(nullptr), form_(form) {
+  hosts.push_back(this);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+  // Never by a click on its own: the form decides where the focus goes.
+  setFocusPolicy(Qt::TabFocus);
+}
+
+QtFormHost::~QtFormHost() {
+  std::erase(hosts, this);
+}
+bool QtFormHost::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress: {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+        // Tab order is the form's, not Qt's focus chain.
+        keyPressEvent(key);
+        return true;
+      }
+      break;
+    }
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+      // QWidget would repaint the whole window here, as its palette differs
+      // between an active and an inactive window; the controls always paint
+      // in the active colours, so only the line edits hear of it.
+      for (QObject* child : QObjectList(children())) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget != nullptr && widget->isVisible() && !widget->isWindow()) {
+          QCoreApplication::sendEvent(widget, event);
+        }
+      }
+      if (event->type() == QEvent::WindowActivate && form_.ActiveControl() == nullptr) {
+        Guarded([this] { form_.Activate(); });
+      }
+      return true;
+    default:
+      break;
+  }
+  return QWidget::event(event);
+}
+
+bool QtFormHost::focusNextPrevChild(bool next) {
+  (void)next;
+  return false;
+}
+
+void QtFormHost::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  QtPaintBackend backend(painter);
+  const QRegion& region = event->region();
+  std::vector<TRect> rects;
+  // Apart areas (a board and a button in the top bar) are painted apart,
+  // not the whole space between them; a crowd of small ones at once.
+  if (region.rectCount() <= kMaxPaintedRects) {
+    for (const QRect& rect : region) {
+      rects.push_back(ToTRect(rect));
+    }
+  } else {
+    rects.push_back(ToTRect(region.boundingRect()));
+  }
+  Guarded([&] {
+    for (const TRect& rect : rects) {
+      TCanvas canvas(backend, rect);
+      form_.PaintArea(canvas, rect);
+    }
+  });
+  form_.Painted(rects);
+}
+
+void QtFormHost::mousePressEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  Guarded([&] {
+    const TWinControl* before = form_.ActiveControl();
+    form_.MouseDown(ToButton(event->button()), ToShift(event->modifiers()), at.x(), at.y());
+    if (form_.ActiveControl() != before && form_.ActiveControl() != nullptr) {
+      setFocus(Qt::MouseFocusReason);
+    }
+  });
+}
+
+void QtFormHost::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  Guarded([&] { form_.MouseMove(ToShift(event->modifiers()), at.x(), at.y()); });
+}
+
+void QtFormHost::mouseReleaseEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  Guarded([&] {
+    form_.MouseUp(ToButton(event->button()), ToShift(event->modifiers()), at.x(), at.y());
+  });
+}
+
+void QtFormHost::wheelEvent(QWheelEvent* event) {
+  Guarded([&] { form_.MouseWheel(ToShift(event->modifiers()), event->angleDelta().y()); });
+}
+
+void QtFormHost::keyPressEvent(QKeyEvent* event) {
+  const TKey key = ToKey(event->key());
+  if (key == 0) {
+    event->ignore();
+    return;
+  }
+  Guarded([&] { form_.KeyDown(key, KeyShift(*event)); });
+}
+
+void QtFormHost::keyReleaseEvent(QKeyEvent* event) {
+  const TKey key = ToKey(event->key());
+  if (key == 0 || event->isAutoRepeat()) {
+    event->ignore();
+    return;
+  }
+  Guarded([&] { form_.KeyUp(key, KeyShift(*event)); });
+}
+
+// QWidget repaints the whole window whenever it gains or loses Qt's focus,
+// which a message box or a line edit takes; the form repaints the controls
+// whose focus changes itself.
+void QtFormHost::focusInEvent(QFocusEvent* event) {
+  (void)event;
+}
+
+void QtFormHost::focusOutEvent(QFocusEvent* event) {
+  (void)event;
+}
+
+void QtFormHost::closeEvent(QCloseEvent* event) {
+  event->accept();
+  if (Application != nullptr && Application->MainForm() == &form_) {
+    QCoreApplication::quit();
+  }
+}
+
+void QtFormHost::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  ReportGeometry();
+}
+
+void QtFormHost::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (width() != form_.ClientWidth() || height() != form_.ClientHeight()) {
+    Guarded([this] { form_.WindowResized(width(), height()); });
+  }
+  ReportGeometry();
+}
+
+void QtFormHost::ReportGeometry() {
+  // A hidden window's frame is not where it will be shown.
+  if (!isVisible()) {
+    return;
+  }
+  const QRect frame = frameGeometry();
+  form_.WindowMoved(frame.x(), frame.y(), {frame.width() - width(), frame.height() - height()});
+}
+
+void QtFormHost::RequestPaint(const TRect& area) {
+  update(ToQRect(area));
+}
+
+void QtFormHost::SetGeometry(int left, int top, int clientWidth, int clientHeight) {
+  const QSize size(clientWidth, clientHeight);
+  if (fixedSize_) {
+    if (minimumSize() != size || maximumSize() != size) {
+      setFixedSize(size);
+    }
+  } else {
+    const QSize unlimited(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (minimumSize() != QSize(0, 0) || maximumSize() != unlimited) {
+      setMinimumSize(0, 0);
+      setMaximumSize(unlimited);
+    }
+    resize(size);
+  }
+  if (pos() != QPoint(left, top)) {
+    move(left, top);
+  }
+}
+
+void QtFormHost::SetBorderStyle(TFormBorderStyle style) {
+  const bool wasVisible = isVisible();
+  fixedSize_ = style == bsToolWindow;
+  if (style == bsToolWindow) {
+    // A normal top-level window with a title and a close box only.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+  } else {
+    setWindowFlags(Qt::Window);
+  }
+  if (wasVisible) {
+    QWidget::show();
+  }
+}
+
+void QtFormHost::SetTitle(const std::string& title) {
+  setWindowTitle(QString::fromStdString(title));
+}
+
+void QtFormHost::Show() {
+  QWidget::show();
+  activateWindow();
+}
+
+void QtFormHost::Hide() {
+  QWidget::hide();
+}
+
+void QtFormHost::Close() {
+  QWidget::close();
+}
+
+void QtFormHost::TakeKeyboardFocus() {
+  if (!hasFocus()) {
+    setFocus(Qt::OtherFocusReason);
+  }
+}
+
+FrameExtent QtFormHost::Frame() {
+  if (isVisible()) {
+    return {frameGeometry().width() - width(), frameGeometry().height() - height()};
+  }
+  // The native window exists before its first showing, and with it what the
+  // window system will put around it.
+  (void)winId();
+  if (const QWindow* window = windowHandle()) {
+    const QMargins margins = window->frameMargins();
+    return {margins.left() + margins.right(), margins.top() + margins.bottom()};
+  }
+  return {};
+}
+
+TRect QtFormHost::Desktop() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen != nullptr ? ToTRect(screen->virtualGeometry()) : TRect{};
+}
+
+void QtFormHost::RunModal(const std::function<void()>& box) {
+  box();
+  if (isVisible()) {
+    activateWindow();
+  }
+}
+
+int QtFormHost::TextWidth(const TFont& font, const std::string& text) {
+  return FontCache::For(font).Layout(text).width;
+}
+
+int QtFormHost::TextHeight(const TFont& font) {
+  return FontCache::For(font).lineHeight;
+}

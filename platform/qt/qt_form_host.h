@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QWidget>
+
+#include "platform/form.h"
+#include "platform/form_host.h"
+
+// The one Qt widget of a form: a top-level window that paints the form's
+// tree of windowless controls and hands the mouse and the keyboard to the
+// form. Controls that need a real Qt widget (a line edit) make it a child
+// of this one.
+class QtFormHost : public QWidget, public FormHost {
+ public:
+  explicit QtFormHost(TForm& form);
+  ~QtFormHost() override;
+
+  TForm& Form() const { return form_; }
+
+  void RequestPaint(const TRect& area) override;
+  void SetGeometry(int left, int top, int clientWidth, int clientHeight) override;
+  void SetBorderStyle(TFormBorderStyle style) override;
+  void SetTitle(const std::string& title) override;
+  void Show() override;
+  void Hide() override;
+  void Close() override;
+  void TakeKeyboardFocus() override;
+  FrameExtent Frame() override;
+  TRect Desktop() override;
+  void RunModal(const std::function<void()>& box) override;
+  int TextWidth(const TFont& font, const std::string& text) override;
+  int TextHeight(const TFont& font) override;
+
+ protected:
+  bool event(QEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void ReportGeometry();
+  TForm& form_;
+  bool fixedSize_ = false;
+};
+
+// The host widget of a form, or nullptr when its host is not Qt's.
+QtFormHost* HostWidget(const TForm& form);
+// The form whose host is `widget`, or nullptr.
+TForm* FormOfWidget(QWidget* widget);

@@ -1,0 +1,186 @@
+#include "platform/qt/qt_line_edit.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <limits>
+
+#include "platform/edit.h"
+#include "platform/form.h"
+#include "platform/qt/font_cache.h"
+#include "platform/qt/qt_form_host.h"
+
+namespace {
+
+Qt::FocusReason ToQtReason(TFocusReason reason) {
+  switch (reason) {
+    case TFocusReason::Tab:
+      return Qt::TabFocusReason;
+    case TFocusReason::Backtab:
+      return Qt::BacktabFocusReason;
+    case TFocusReason::Mouse:
+      return Qt::MouseFocusReason;
+    case TFocusReason::Activation:
+      return Qt::ActiveWindowFocusReason;
+    case TFocusReason::Other:
+      break;
+  }
+  return Qt::OtherFocusReason;
+}
+
+}  // namespace
+
+std::unique_ptr<LineEdit> CreateLineEdit(TEdit& edit) {
+  return std::make_unique<QtLineEdit>(edit);
+}
+
+QtLineEdit::QtLineEdit(TEdit& owner) : owner_(owner), widget_(new QLineEdit) {
+  widget_->setMaxLength(std::numeric_limits<int>::max());
+  widget_->hide();
+  widget_->installEventFilter(this);
+  connect(widget_, &QLineEdit::textChanged, this, [this] { owner_.Change(); });
+}
+
+QtLineEdit::~QtLineEdit() {
+  if (widget_ == nullptr) {
+    return;
+  }
+  widget_->removeEventFilter(this);
+  disconnect(widget_, nullptr, this, nullptr);
+  HandFocusToHost();
+  widget_->hide();
+  // Later, not now: a handler of the edit's own change may be what destroys
+  // it, while the line edit is still inside its signal.
+  widget_->deleteLater();
+}
+
+std::string QtLineEdit::Text() const {
+  return widget_ != nullptr ? widget_->text().toStdString() : std::string();
+}
+
+void QtLineEdit::SetText(const std::string& text) {
+  if (widget_ != nullptr) {
+    widget_->setText(QString::fromStdString(text));
+  }
+}
+
+void QtLineEdit::SelectAll() {
+  if (widget_ != nullptr) {
+    widget_->selectAll();
+  }
+}
+
+int QtLineEdit::SelStart() const {
+  if (widget_ == nullptr) {
+    return 0;
+  }
+  return widget_->hasSelectedText() ? widget_->selectionStart() : widget_->cursorPosition();
+}
+
+int QtLineEdit::SelLength() const {
+  return widget_ != nullptr ? widget_->selectionLength() : 0;
+}
+
+void QtLineEdit::TakeFocus(TFocusReason reason) {
+  if (widget_ == nullptr) {
+    return;
+  }
+  entering_ = true;
+  widget_->setFocus(ToQtReason(reason));
+  entering_ = false;
+}
+
+void QtLineEdit::LoseFocus() {
+  if (widget_ == nullptr) {
+    return;
+  }
+  // As a native field does: the selection goes, the cursor stays.
+  widget_->deselect();
+  HandFocusToHost();
+}
+
+void QtLineEdit::Sync() {
+  if (widget_ == nullptr) {
+    return;
+  }
+  TForm* form = owner_.ParentForm();
+  QWidget* host = form != nullptr ? HostWidget(*form) : nullptr;
+  const bool showing = host != nullptr && owner_.Showing();
+  const bool enabled = owner_.IsEnabledInTree();
+  if (!showing || !enabled) {
+    // Hidden or disabled, a focused widget would pass Qt's focus along
+    // Qt's own chain; the form decides where it goes instead.
+    HandFocusToHost();
+  }
+  if (widget_->parentWidget() != host) {
+    widget_->setParent(host);
+  }
+  if (form != nullptr) {
+    widget_->setFont(FontCache::For(form->Font()).font);
+  }
+  widget_->setGeometry(owner_.FormLeft(), owner_.FormTop(), owner_.Width(), owner_.Height());
+  widget_->setEnabled(enabled);
+  widget_->setVisible(showing);
+}
+
+bool QtLineEdit::HoldsQtFocus() const {
+  return widget_->hasFocus() || widget_->window()->focusWidget() == widget_;
+}
+
+void QtLineEdit::HandFocusToHost() {
+  QWidget* host = widget_->parentWidget();
+  if (host != nullptr && HoldsQtFocus()) {
+    host->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+bool QtLineEdit::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != widget_) {
+    return false;
+  }
+  switch (event->type()) {
+    case QEvent::KeyPress:
+      return KeyPress(*static_cast<QKeyEvent*>(event));
+    case QEvent::FocusIn:
+      FocusIn(static_cast<QFocusEvent*>(event)->reason());
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
+bool QtLineEdit::KeyPress(const QKeyEvent& key) {
+  switch (key.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+      // With Ctrl or Alt, Tab is no tab key here either: it goes on to the
+      // form, which passes it to the focused control like any other key.
+      if ((key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) != 0) {
+        return false;
+      }
+      // The form's tab order, not Qt's chain of widgets.
+      if (TForm* form = owner_.ParentForm()) {
+        form->SelectNext(key.key() == Qt::Key_Tab && (key.modifiers() & Qt::ShiftModifier) == 0);
+      }
+      return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      // Enter in a field presses nothing.
+      return true;
+    default:
+      return false;
+  }
+}
+
+void QtLineEdit::FocusIn(Qt::FocusReason reason) {
+  TForm* form = owner_.ParentForm();
+  if (entering_ || form == nullptr || form->ActiveControl() == &owner_) {
+    return;
+  }
+  if (reason == Qt::MouseFocusReason && form->FocusControl(&owner_, TFocusReason::Mouse)) {
+    return;
+  }
+  // Qt moved its focus here on its own; the form's focus decides.
+  HandFocusToHost();
+}
