@@ -44,7 +44,11 @@ void TCanvas::DrawButton(const TRect& rect, ButtonLook look, const std::string& 
 }
 
 void TCanvas::DrawBevel(const TRect& rect, Bevel bevel) {
-  if (ToBackend(rect).Intersects(clip_)) {
-    backend_.DrawBevel(ToBackend(rect), bevel, clip_);
+  const TRect area = ToBackend(rect);
+  // Nothing to draw when what is painted lies within the edge.
+  const int edge = bevel == Bevel::Sunken ? 2 : 1;
+  const TRect within{area.Left + edge, area.Top + edge, area.Right - edge, area.Bottom - edge};
+  if (area.Intersects(clip_) && !within.Contains(clip_)) {
+    backend_.DrawBevel(area, bevel, clip_);
   }
 }

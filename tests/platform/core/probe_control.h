@@ -37,6 +37,9 @@ class Probe : public TWinControl {
 
   void Paint(TCanvas& canvas) override {
     Log("paint");
+    if (onPaint) {
+      onPaint(canvas);
+    }
     canvas.Brush().SetColor(Color());
     canvas.FillRect({0, 0, Width(), Height()});
   }
@@ -58,8 +61,19 @@ class Probe : public TWinControl {
     Log("keydown " + std::to_string(key) + (shift & ssShift ? "+shift" : ""));
   }
   void KeyUp(TKey key, TShiftState) override { Log("keyup " + std::to_string(key)); }
-  void FocusEntered(TFocusReason reason) override { Log("enter " + ReasonName(reason)); }
-  void FocusLeft() override { Log("leave"); }
+  void FocusEntered(TFocusReason reason) override {
+    Log("enter " + ReasonName(reason));
+    // Copies, as for onMouseUp.
+    if (const std::function<void()> handler = onFocusEntered) {
+      handler();
+    }
+  }
+  void FocusLeft() override {
+    Log("leave");
+    if (const std::function<void()> handler = onFocusLeft) {
+      handler();
+    }
+  }
 
   static std::string ReasonName(TFocusReason reason) {
     switch (reason) {
@@ -81,6 +95,9 @@ class Probe : public TWinControl {
   bool logMoves = false;
   int placements = 0;
   std::function<void()> onMouseUp;
+  std::function<void()> onFocusEntered;
+  std::function<void()> onFocusLeft;
+  std::function<void(TCanvas&)> onPaint;
   std::function<void()> onFirstShown;
 
  protected:
