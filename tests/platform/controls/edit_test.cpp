@@ -192,3 +192,52 @@ TEST_F(EditTest, FocusGivenByCodeSelectsAll) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EditTest, ADisabledPanelGreysItsFieldsAndEnablingItRestoresEach) {
+  ASSERT_TRUE(form->FocusControl(first, TFocusReason::Tab));
+  panel->SetEnabled(false);
+  EXPECT_FALSE(LineEditOf(*first)->isEnabled());
+  EXPECT_FALSE(LineEditOf(*third)->isEnabled());
+  EXPECT_EQ(form->ActiveControl(), nullptr);
+  EXPECT_NE(QApplication::focusWidget(), LineEditOf(*first));
+  EXPECT_FALSE(form->FocusControl(third, TFocusReason::Tab));
+  TypeText(*form, "5");
+  EXPECT_EQ(first->Text(), "10");
+
+  panel->SetEnabled(true);
+  EXPECT_TRUE(LineEditOf(*first)->isEnabled());
+  EXPECT_TRUE(LineEditOf(*third)->isEnabled());
+  // Disabled on its own, the second stays so.
+  EXPECT_FALSE(LineEditOf(*second)->isEnabled());
+}
+
+TEST_F(EditTest, CtrlTabInAFieldIsNoTabKeyAsEverywhereElse) {
+  ASSERT_TRUE(form->FocusControl(button, TFocusReason::Tab));
+  TypeKey(*form, Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(form->ActiveControl(), button);
+  ASSERT_TRUE(form->FocusControl(first, TFocusReason::Tab));
+  TypeKey(*form, Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(form->ActiveControl(), first);
+  EXPECT_EQ(QApplication::focusWidget(), LineEditOf(*first));
+}
+
+TEST_F(EditTest, AChangeHandlerMayDestroyItsField) {
+  ASSERT_TRUE(form->FocusControl(third, TFocusReason::Tab));
+  third->OnChange = [this](TObject* sender) {
+    delete sender;
+    third = nullptr;
+  };
+  TypeText(*form, "7");
+  ProcessEvents();
+  EXPECT_EQ(third, nullptr);
+  EXPECT_EQ(form->ActiveControl(), nullptr);
+  // The form goes on: Tab finds the fields that are left.
+  TypeKey(*form, Qt::Key_Tab);
+  EXPECT_EQ(form->ActiveControl(), button);
+  TypeKey(*form, Qt::Key_Tab);
+  EXPECT_EQ(form->ActiveControl(), first);
+}
+
+}  // namespace
