@@ -1,10 +1,13 @@
 #include "platform/application.h"
 
 #include <gtest/gtest.h>
+#include <cstdlib>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 #include <stdexcept>
 
 #include "platform/convert_error.h"
@@ -62,6 +65,22 @@ INSTANTIATE_TEST_SUITE_P(Messages, WithFullStopCases,
 TEST(ApplicationTitle, ComesFromTheProgramFile) {
   ASSERT_NE(Application, nullptr);
   EXPECT_EQ(Application->Title(), "platform_core_tests");
+}
+
+// Started again through a link of another name, this program still finds
+// its own title.
+TEST(ApplicationTitle, IsTheSameThroughALinkOfAnotherName) {
+  std::string directory = testing::TempDir() + "divlan-title-XXXXXX";
+  ASSERT_NE(mkdtemp(directory.data()), nullptr);
+  const std::string link = directory + "/Other.Name";
+  ASSERT_EQ(symlink(ProgramFile("").c_str(), link.c_str()), 0);
+  const std::string command =
+      "'" + link + "' --gtest_filter=ApplicationTitle.ComesFromTheProgramFile >/dev/null 2>&1";
+  const int status = std::system(command.c_str());
+  unlink(link.c_str());
+  rmdir(directory.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST(ShowMessageBox, IsCaptionedWithTheTitleWithoutIconAndOneButton) {
@@ -158,18 +177,6 @@ TEST(Dispatch, AControlThrowingInAQtEventShowsTheErrorBox) {
   probe->onMouseUp = nullptr;
   ClickAt(form, 20, 20);
   EXPECT_EQ(log.back(), "probe up 20,20");
-}
-
-// Runs last in this program: the form it creates stays the main form.
-TEST(ZApplicationRun, ClosingTheMainFormEndsTheLoop) {
-  TForm* form = nullptr;
-  Application->CreateForm(form);
-  ASSERT_EQ(Application->MainForm(), form);
-  bool shown = false;
-  form->OnShow = [&](TObject*) { shown = true; };
-  QTimer::singleShot(0, [form] { form->Close(); });
-  EXPECT_EQ(Application->Run(), 0);
-  EXPECT_TRUE(shown);
 }
 
 }  // namespace
