@@ -1,4 +1,3 @@
-#include <charconv>
 #include <string>
 
 #include "model/random_source.h"
@@ -6,6 +5,7 @@
 #include "platform/int_conversion.h"
 #include "platform/show_message.h"
 #include "window/Unit1.h"
+#include "window/cell_name.h"
 
 namespace {
 
@@ -18,9 +18,7 @@ void TForm1::BtnClk(TObject* Sender) {
   const std::string name = button->Name();
   button->Hide();
 
-  const std::size_t x = name.find('x', 1);
-  const int col = StrToInt(name.substr(1, x - 1));
-  const int row = StrToInt(name.substr(x + 1));
+  const auto [col, row] = CellOfName(name);
 
   if (Board[col][row] == MineMark) {
     ShowMessage("Вы проиграли!");
@@ -49,10 +47,7 @@ void TForm1::RevealAll() {
 // The name is tried at once, so that the usual case looks it up only once,
 // in SetName's own check; a taken one is refused there.
 void TForm1::GiveThrowAwayName(TButton* button) {
-  char digits[16] = "_";
-  char* end =
-      std::to_chars(digits + 1, digits + sizeof digits, RandomBelow(ThrowAwayNameRange)).ptr;
-  const std::string name(digits, end);
+  const std::string name = "_" + IntToStr(RandomBelow(ThrowAwayNameRange));
   try {
     button->SetName(name);
     return;
