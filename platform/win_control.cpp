@@ -10,32 +10,56 @@
 namespace {
 
 // With fewer children than this a scan is as quick as any index.
-constexpr int kIndexedChildren = 64;
+constexpr std::size_t kIndexedChildren = 64;
+// More changes than this between two lookups are cheaper as one rebuild.
+constexpr int kChangesKeptUp = 256;
 
 }  // namespace
 
 struct TWinControl::Children {
   SlotList<TControl, &TControl::indexInParent_> list;
-  // The visible children by place, once there are many.
-  std::unique_ptr<PlaceIndex> index;
+  // The visible children by place, once there are many. Kept up to date a
+  // change at a time while changes are few between lookups (a click hides
+  // one button); a burst of them (a new game's ten thousand buttons) drops
+  // it, to be built again at the next lookup, once.
+  mutable std::unique_ptr<PlaceIndex> index;
+  mutable int changesSinceLookup = 0;
   // Above every TabOrder a child has had, so a newcomer goes last.
   int nextTabOrder = 0;
   bool realigning = false;
 
-  void BuildIndex() {
-    index = std::make_unique<PlaceIndex>();
-    for (TControl* child : list.Slots()) {
-      if (child != nullptr && child->Visible()) {
-        index->Insert(child, child->BoundsRect());
+  // The index, built when it is due; nullptr while a scan serves as well.
+  PlaceIndex* Index() const {
+    changesSinceLookup = 0;
+    if (index == nullptr && list.Slots().size() >= kIndexedChildren) {
+      index = std::make_unique<PlaceIndex>();
+      for (TControl* child : list.Slots()) {
+        if (child != nullptr && child->Visible()) {
+          index->Insert(child, child->BoundsRect());
+        }
       }
     }
+    return index.get();
   }
 
-  // Whether to read the index for `area` rather than scan the list: not
+  // The index to keep up to date with one change, or nullptr when there is
+  // none or the burst of changes has dropped it.
+  PlaceIndex* IndexToUpdate() {
+    if (index != nullptr && ++changesSinceLookup > kChangesKeptUp) {
+      index.reset();
+    }
+    return index.get();
+  }
+
+  // Whether the index serves `area` rather than a scan of the list: not
   // when the area spans more buckets than there are children to test.
-  bool IndexServes(const TRect& area) const {
-    return index != nullptr &&
-           index->BucketsOver(area) * 4 < static_cast<std::int64_t>(list.Slots().size());
+  PlaceIndex* IndexFor(const TRect& area) const {
+    if (list.Slots().size() < kIndexedChildren) {
+      return nullptr;
+    }
+    PlaceIndex* built = Index();
+    return built->BucketsOver(area) * 4 < static_cast<std::int64_t>(list.Slots().size()) ? built
+                                                                                         : nullptr;
   }
 };
 
@@ -76,37 +100,34 @@ void TWinControl::InsertControl(TControl* control) {
   if (TWinControl* container = control->AsWinControl()) {
     container->tabOrder_ = children.nextTabOrder++;
   }
-  if (children.index != nullptr) {
-    if (control->Visible()) {
-      children.index->Insert(control, control->BoundsRect());
-    }
-  } else if (children.list.Slots().size() >= kIndexedChildren) {
-    children.BuildIndex();
+  if (PlaceIndex* index = children.IndexToUpdate(); index != nullptr && control->Visible()) {
+    index->Insert(control, control->BoundsRect());
   }
 }
 
 void TWinControl::RemoveControl(TControl* control) {
-  if (children_->index != nullptr && control->Visible()) {
-    children_->index->Remove(control, control->BoundsRect());
+  if (PlaceIndex* index = children_->IndexToUpdate(); index != nullptr && control->Visible()) {
+    index->Remove(control, control->BoundsRect());
   }
   children_->list.Remove(control);
 }
 
 void TWinControl::ChildVisibilityChanged(TControl* child) {
-  if (children_->index == nullptr) {
+  PlaceIndex* index = children_->IndexToUpdate();
+  if (index == nullptr) {
     return;
   }
   if (child->Visible()) {
-    children_->index->Insert(child, child->BoundsRect());
+    index->Insert(child, child->BoundsRect());
   } else {
-    children_->index->Remove(child, child->BoundsRect());
+    index->Remove(child, child->BoundsRect());
   }
 }
 
 void TWinControl::ChildMoved(TControl* child, const TRect& old) {
-  if (children_->index != nullptr && child->Visible()) {
-    children_->index->Remove(child, old);
-    children_->index->Insert(child, child->BoundsRect());
+  if (PlaceIndex* index = children_->IndexToUpdate(); index != nullptr && child->Visible()) {
+    index->Remove(child, old);
+    index->Insert(child, child->BoundsRect());
   }
 }
 
@@ -169,9 +190,9 @@ TControl* TWinControl::ControlAt(int x, int y) const {
   if (children_ == nullptr) {
     return nullptr;
   }
-  if (children_->IndexServes({x, y, x + 1, y + 1})) {
+  if (const PlaceIndex* index = children_->IndexFor({x, y, x + 1, y + 1})) {
     std::vector<TControl*> near;
-    children_->index->Collect({x, y, x + 1, y + 1}, near);
+    index->Collect({x, y, x + 1, y + 1}, near);
     TControl* top = nullptr;
     for (TControl* child : near) {
       if (child->BoundsRect().Contains(x, y) &&
@@ -195,7 +216,8 @@ void TWinControl::ChildrenMeeting(const TRect& area, std::vector<TControl*>& out
   if (children_ == nullptr || area.IsEmpty()) {
     return;
   }
-  if (!children_->IndexServes(area)) {
+  const PlaceIndex* index = children_->IndexFor(area);
+  if (index == nullptr) {
     for (TControl* child : children_->list.Slots()) {
       if (child != nullptr && child->Visible() && child->BoundsRect().Intersects(area)) {
         out.push_back(child);
@@ -204,7 +226,7 @@ void TWinControl::ChildrenMeeting(const TRect& area, std::vector<TControl*>& out
     return;
   }
   const std::size_t start = out.size();
-  children_->index->Collect(area, out);
+  index->Collect(area, out);
   const auto kept =
       std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(),
                      [&area](const TControl* c) { return !c->BoundsRect().Intersects(area); });

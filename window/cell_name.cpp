@@ -3,7 +3,11 @@
 #include "platform/int_conversion.h"
 
 std::string CellName(int col, int row) {
-  return "_" + IntToStr(col) + "x" + IntToStr(row);
+  std::string name = "_";
+  name += IntToStr(col);
+  name += 'x';
+  name += IntToStr(row);
+  return name;
 }
 
 CellPlace CellOfName(const std::string& name) {

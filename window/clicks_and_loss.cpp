@@ -47,7 +47,8 @@ void TForm1::RevealAll() {
 // The name is tried at once, so that the usual case looks it up only once,
 // in SetName's own check; a taken one is refused there.
 void TForm1::GiveThrowAwayName(TButton* button) {
-  const std::string name = "_" + IntToStr(RandomBelow(ThrowAwayNameRange));
+  std::string name = "_";
+  name += IntToStr(RandomBelow(ThrowAwayNameRange));
   try {
     button->SetName(name);
     return;

@@ -186,6 +186,10 @@ TEST_F(FakeHostTest, ChildrenFoundByPlaceAgreeWithAScanOfThemAll) {
         buttons.push_back(b);
         break;
       default:
+        // A burst, as a new game makes: every button moves at once.
+        if (step % 100 == 0) {
+          std::for_each(buttons.begin(), buttons.end(), place);
+        }
         break;
     }
     const int x = static_cast<int>(random() % 200);
