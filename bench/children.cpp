@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QGuiApplication>
 #include <QPalette>
+#include <QPushButton>
 #include <QRect>
 #include <QScreen>
 #include <QTimer>
@@ -21,6 +22,7 @@
 #include "bench/game_design.h"
 #include "bench/message_box_closer.h"
 #include "bench/paint_counter.h"
+#include "bench/peer_board.h"
 #include "bench/peer_design.h"
 #include "bench/peer_window.h"
 #include "bench/steps.h"
@@ -109,6 +111,29 @@ int RunPeerStartupChild(int argc, char** argv) {
     ReportFirstFrame(window, paints, [](QWidget& shown) -> std::string {
       if (!Near(ScreenPixel(shown, {10, 10}), shown.palette().color(QPalette::Window))) {
         return "the first frame shows no background";
+      }
+      return {};
+    });
+  });
+  return QApplication::exec();
+}
+
+int RunPeerWindowStartupChild(int argc, char** argv) {
+  QApplication application(argc, argv);
+  PeerWindow window;
+  const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+  window.move(std::max(0, (desktop.width() - window.width()) / 2),
+              std::max(0, (desktop.height() - window.height()) / 2));
+  PaintCounter paints(window);
+  window.show();
+  window.Start().setFocus();
+  QTimer::singleShot(0, [&] {
+    ReportFirstFrame(window, paints, [](QWidget& shown) -> std::string {
+      const auto& peer = static_cast<PeerWindow&>(shown);
+      const QPoint board = peer.Board().mapTo(&shown, QPoint(0, 0));
+      if (!Near(ScreenPixel(shown, board + QPoint(5, 5)), QColor(0xF0, 0xF0, 0xF0)) ||
+          !Near(ScreenPixel(shown, board + QPoint(20, 5)), QColor(0xC0, 0xC0, 0xC0))) {
+        return "the first frame shows no board";
       }
       return {};
     });

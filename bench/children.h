@@ -9,6 +9,9 @@
 int RunGameStartupChild(int argc, char** argv);
 // The same for an empty Qt window of the game window's size.
 int RunPeerStartupChild(int argc, char** argv);
+// The same for the conventional window, built of Qt's own widgets, at the
+// start of a run: the top bar and the empty 10 x 10 board.
+int RunPeerWindowStartupChild(int argc, char** argv);
 // The conventional window, in a process of its own so that its ten thousand
 // widgets weigh on nothing the game's window does. After a first game it
 // says "ready"; then for each "round" it reads it plays one 102 x 102 game to

@@ -67,18 +67,18 @@ void PrintRatio(const Series& a, const Series& b) {
 struct StartupFigures {
   Series game{"startup", "us"};
   Series peer{"peer_startup", "us"};
+  Series peerWindow{"peer_window_startup", "us"};
 };
 
 StartupFigures MeasureStartup(const std::string& program, int runs) {
   StartupFigures figures;
   for (int run = 0; run < runs; ++run) {
-    // Alternate which goes first, so neither always follows the other.
-    if (run % 2 == 0) {
-      figures.game.Add(TimeStartup(program, "game"));
-      figures.peer.Add(TimeStartup(program, "peer"));
-    } else {
-      figures.peer.Add(TimeStartup(program, "peer"));
-      figures.game.Add(TimeStartup(program, "game"));
+    // Take turns at going first, so none always follows another.
+    Series* const order[] = {&figures.game, &figures.peer, &figures.peerWindow};
+    const char* const modes[] = {"game", "peer", "peer-window"};
+    for (int i = 0; i < 3; ++i) {
+      const int which = (run + i) % 3;
+      order[which]->Add(TimeStartup(program, modes[which]));
     }
   }
   return figures;
@@ -208,15 +208,16 @@ int RunBench(int argc, char** argv, int rounds) {
   }
 
   for (const Series* series : std::initializer_list<const Series*>{
-           &startup.game, &startup.peer, &newGame10, &newGame102, &clickCell, &reveal, &messageBox,
-           &generate, &saturated, &floor, &peerNewGame, &peerReveal, &memory.afterOne,
-           &memory.afterHundred}) {
+           &startup.game, &startup.peer, &startup.peerWindow, &newGame10, &newGame102, &clickCell,
+           &reveal, &messageBox, &generate, &saturated, &floor, &peerNewGame, &peerReveal,
+           &memory.afterOne, &memory.afterHundred}) {
     Print(series->Line());
   }
   PrintRatio(newGame102, peerNewGame);
   PrintRatio(reveal, peerReveal);
   PrintRatio(newGame102, floor);
   PrintRatio(startup.game, startup.peer);
+  PrintRatio(startup.game, startup.peerWindow);
   char growth[96];
   std::snprintf(growth, sizeof growth, "growth rss_after_100-rss_after_1 kb=%.0f",
                 memory.growth.Median());
@@ -232,6 +233,9 @@ int Run(int argc, char** argv) {
     }
     if (mode == "peer-startup") {
       return RunPeerStartupChild(argc, argv);
+    }
+    if (mode == "peer-window-startup") {
+      return RunPeerWindowStartupChild(argc, argv);
     }
     if (mode == "peer") {
       return RunPeerChild(argc, argv);
