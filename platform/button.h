@@ -9,6 +9,7 @@
 class TButton : public TWinControl {
  public:
   explicit TButton(TComponent* AOwner);
+  const char* ClassName() const override { return "TButton"; }
 
   TNotifyEvent OnClick;
   // Fires OnClick, through the application's error handling; false when the

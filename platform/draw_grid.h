@@ -27,6 +27,7 @@ using TDrawCellEvent =
 class TDrawGrid : public TWinControl {
  public:
   explicit TDrawGrid(TComponent* AOwner);
+  const char* ClassName() const override { return "TDrawGrid"; }
 
   int ColCount() const { return static_cast<int>(colWidths_.size()); }
   int RowCount() const { return static_cast<int>(rowHeights_.size()); }

@@ -20,6 +20,7 @@ class TForm : public TWinControl {
   // In the window `host` gives.
   TForm(TComponent* AOwner, std::unique_ptr<FormHost> host);
   ~TForm() override;
+  const char* ClassName() const override { return "TForm"; }
 
   // Left, Top, Width and Height are the window's outer place on the desktop;
   // the client size is set on its own.
