@@ -126,6 +126,7 @@ void TControl::SetVisible(bool visible) {
   } else if (form != nullptr) {
     form->ControlGone(this);
   }
+  VisibleChanged();
   ParentRealign();
   NotifyPlacement();
   if (form != nullptr) {

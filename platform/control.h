@@ -92,6 +92,7 @@ class TControl : public TComponent {
  protected:
   void NameChanged(const std::string& oldName) override;
   virtual void CaptionChanged() {}
+  virtual void VisibleChanged() {}
   // Whether the control is enabled through its parents may have changed:
   // called for it and every control on it.
   virtual void EnabledChanged() {}

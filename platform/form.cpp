@@ -133,8 +133,15 @@ void TForm::Show() {
       PlaceOnDesktopCenter();
     }
   }
+  SetVisible(true);
   host_->Show();
   Activate();
+}
+
+void TForm::VisibleChanged() {
+  if (!Visible()) {
+    host_->Hide();
+  }
 }
 
 void TForm::Close() {

@@ -46,6 +46,7 @@ class TForm : public TWinControl {
 
   // The first showing: each panel's OnResize in creation order, then OnShow,
   // then the placing by Position, then the window is shown and activated.
+  // Later showings only show and activate it.
   void Show();
   // Closes the window; closing the main form ends the message loop.
   void Close();
@@ -109,6 +110,8 @@ class TForm : public TWinControl {
 
  protected:
   void CaptionChanged() override;
+  // Hiding the form hides its window.
+  void VisibleChanged() override;
   void BoundsChanged(bool resized) override;
 
  private:

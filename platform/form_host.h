@@ -60,7 +60,8 @@ class FormHost {
   virtual void FocusChanged(TWinControl* focused) { (void)focused; }
   // Visible or enabled state changed, of the control or a parent of it.
   virtual void StateChanged(TControl& control) { (void)control; }
-  // The control is going; it is still whole during the call.
+  // The control is going: what TControl offers (name, parent, bounds) still
+  // answers during the call, the parts of its own class are gone.
   virtual void ControlDestroyed(TControl& control) { (void)control; }
 };
 

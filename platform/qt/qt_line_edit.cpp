@@ -38,20 +38,34 @@ QtLineEdit::QtLineEdit(TEdit& owner) : owner_(owner), widget_(new QLineEdit) {
   widget_->setMaxLength(std::numeric_limits<int>::max());
   widget_->hide();
   widget_->installEventFilter(this);
-  connect(widget_, &QLineEdit::textChanged, this, [this] { owner_.Change(); });
+  connect(widget_, &QLineEdit::textChanged, this, [this] {
+    bool destroyed = false;
+    destroyedInChange_ = &destroyed;
+    owner_.Change();
+    if (!destroyed) {
+      destroyedInChange_ = nullptr;
+    }
+  });
 }
 
 QtLineEdit::~QtLineEdit() {
+  const bool inChange = destroyedInChange_ != nullptr;
+  if (inChange) {
+    *destroyedInChange_ = true;
+  }
   if (widget_ == nullptr) {
     return;
   }
   widget_->removeEventFilter(this);
   disconnect(widget_, nullptr, this, nullptr);
   HandFocusToHost();
-  widget_->hide();
-  // Later, not now: a handler of the edit's own change may be what destroys
-  // it, while the line edit is still inside its signal.
-  widget_->deleteLater();
+  if (inChange) {
+    // The line edit is still inside its signal: it goes once it is out.
+    widget_->hide();
+    widget_->deleteLater();
+  } else {
+    delete widget_;
+  }
 }
 
 std::string QtLineEdit::Text() const {

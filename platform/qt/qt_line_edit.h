@@ -41,4 +41,6 @@ class QtLineEdit : public QObject, public LineEdit {
   // Set while the form gives the edit the focus, so that the Qt focus event
   // this causes is not taken for a click.
   bool entering_ = false;
+  // While the edit's change handler runs: set when it destroys the edit.
+  bool* destroyedInChange_ = nullptr;
 };

@@ -336,3 +336,21 @@ TEST_F(FakeHostTest, AModalBoxRunsThroughTheHostAndTheFocusIsDecidedWhenItCloses
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FakeHostTest, HidingTheFormHidesItsWindowAndShowingItAgainShowsIt) {
+  EventLog log;
+  auto* probe = new Probe(form.get(), form.get(), "probe", log);
+  form->Show();
+  ASSERT_TRUE(host->shown);
+  ASSERT_EQ(form->ActiveControl(), probe);
+  form->Hide();
+  EXPECT_FALSE(host->shown);
+  EXPECT_EQ(form->ActiveControl(), nullptr);
+  form->Show();
+  EXPECT_TRUE(host->shown);
+  EXPECT_EQ(form->ActiveControl(), probe);
+}
+
+}  // namespace
