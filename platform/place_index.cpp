@@ -32,7 +32,7 @@ std::uint64_t PlaceIndex::Key(int column, int row) {
          static_cast<std::uint32_t>(row);
 }
 
-std::int64_t PlaceIndex::BucketsOver(const TRect& area) const {
+std::int64_t PlaceIndex::BucketsOver(const TRect& area) {
   if (area.IsEmpty()) {
     return 0;
   }

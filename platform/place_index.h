@@ -21,7 +21,7 @@ class PlaceIndex {
   // than once, in no order.
   void Collect(const TRect& area, std::vector<TControl*>& out) const;
   // How many buckets `area` spans: what Collect would read.
-  std::int64_t BucketsOver(const TRect& area) const;
+  static std::int64_t BucketsOver(const TRect& area);
 
  private:
   struct Span {

@@ -51,15 +51,16 @@ struct TWinControl::Children {
     return index.get();
   }
 
-  // Whether the index serves `area` rather than a scan of the list: not
-  // when the area spans more buckets than there are children to test.
+  // The index for a lookup over `area`, or nullptr when a scan of the list
+  // serves as well: with few children, or when the area spans more buckets
+  // than there are children to test (then the index isn't built for it).
   PlaceIndex* IndexFor(const TRect& area) const {
-    if (list.Slots().size() < kIndexedChildren) {
+    const auto count = static_cast<std::int64_t>(list.Slots().size());
+    if (count < static_cast<std::int64_t>(kIndexedChildren) ||
+        PlaceIndex::BucketsOver(area) * 4 >= count) {
       return nullptr;
     }
-    PlaceIndex* built = Index();
-    return built->BucketsOver(area) * 4 < static_cast<std::int64_t>(list.Slots().size()) ? built
-                                                                                         : nullptr;
+    return Index();
   }
 };
 
