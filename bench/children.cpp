@@ -79,6 +79,23 @@ long ResidentKb() {
   return -1;
 }
 
+// Where the game's window stands: in the middle of the desktop.
+void PlaceMidDesktop(QWidget& window) {
+  const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
+  window.move(std::max(0, (desktop.width() - window.width()) / 2),
+              std::max(0, (desktop.height() - window.height()) / 2));
+}
+
+// The empty 10 x 10 board whose top-left corner is at `board`: a light grey
+// first cell and a silver line; what is wrong with it, or nothing.
+std::string BoardProblem(QWidget& window, QPoint board) {
+  if (!Near(ScreenPixel(window, board + QPoint(5, 5)), QColor(0xF0, 0xF0, 0xF0)) ||
+      !Near(ScreenPixel(window, board + QPoint(20, 5)), QColor(0xC0, 0xC0, 0xC0))) {
+    return "the first frame shows no board";
+  }
+  return {};
+}
+
 }  // namespace
 
 int RunGameStartupChild(int argc, char** argv) {
@@ -87,15 +104,8 @@ int RunGameStartupChild(int argc, char** argv) {
   QWidget& host = *HostWidget(*Form1);
   PaintCounter paints(host);
   QTimer::singleShot(0, [&] {
-    ReportFirstFrame(host, paints, [](QWidget& window) -> std::string {
-      // The empty 10 x 10 board: a light grey first cell and a silver line.
-      const int x = Form1->DrawGrid1->FormLeft();
-      const int y = Form1->DrawGrid1->FormTop();
-      if (!Near(ScreenPixel(window, {x + 5, y + 5}), QColor(0xF0, 0xF0, 0xF0)) ||
-          !Near(ScreenPixel(window, {x + 20, y + 5}), QColor(0xC0, 0xC0, 0xC0))) {
-        return "the first frame shows no board";
-      }
-      return {};
+    ReportFirstFrame(host, paints, [](QWidget& window) {
+      return BoardProblem(window, {Form1->DrawGrid1->FormLeft(), Form1->DrawGrid1->FormTop()});
     });
   });
   return application.Run();
@@ -121,21 +131,14 @@ int RunPeerStartupChild(int argc, char** argv) {
 int RunPeerWindowStartupChild(int argc, char** argv) {
   QApplication application(argc, argv);
   PeerWindow window;
-  const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
-  window.move(std::max(0, (desktop.width() - window.width()) / 2),
-              std::max(0, (desktop.height() - window.height()) / 2));
+  PlaceMidDesktop(window);
   PaintCounter paints(window);
   window.show();
   window.Start().setFocus();
   QTimer::singleShot(0, [&] {
-    ReportFirstFrame(window, paints, [](QWidget& shown) -> std::string {
+    ReportFirstFrame(window, paints, [](QWidget& shown) {
       const auto& peer = static_cast<PeerWindow&>(shown);
-      const QPoint board = peer.Board().mapTo(&shown, QPoint(0, 0));
-      if (!Near(ScreenPixel(shown, board + QPoint(5, 5)), QColor(0xF0, 0xF0, 0xF0)) ||
-          !Near(ScreenPixel(shown, board + QPoint(20, 5)), QColor(0xC0, 0xC0, 0xC0))) {
-        return "the first frame shows no board";
-      }
-      return {};
+      return BoardProblem(shown, peer.Board().mapTo(&shown, QPoint(0, 0)));
     });
   });
   return QApplication::exec();
@@ -144,10 +147,7 @@ int RunPeerWindowStartupChild(int argc, char** argv) {
 int RunPeerChild(int argc, char** argv) {
   QApplication application(argc, argv);
   PeerWindow window;
-  // Where the game's window stands: in the middle of the desktop.
-  const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
-  window.move(std::max(0, (desktop.width() - window.width()) / 2),
-              std::max(0, (desktop.height() - window.height()) / 2));
+  PlaceMidDesktop(window);
   PeerDesign peer(window);
   MessageBoxCloser closer(QString::fromUtf8("Вы проиграли!"));
   ShowAndWait(window);

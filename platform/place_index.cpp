@@ -40,6 +40,16 @@ std::int64_t PlaceIndex::BucketsOver(const TRect& area) {
   return (std::int64_t{s.right} - s.left + 1) * (std::int64_t{s.bottom} - s.top + 1);
 }
 
+template <class Visit>
+void PlaceIndex::ForEachKey(const TRect& area, const Visit& visit) {
+  const Span s = SpanOf(area);
+  for (int row = s.top; row <= s.bottom; ++row) {
+    for (int column = s.left; column <= s.right; ++column) {
+      visit(Key(column, row));
+    }
+  }
+}
+
 void PlaceIndex::Insert(TControl* control, const TRect& bounds) {
   if (bounds.IsEmpty()) {
     return;
@@ -48,12 +58,7 @@ void PlaceIndex::Insert(TControl* control, const TRect& bounds) {
     large_.push_back(control);
     return;
   }
-  const Span s = SpanOf(bounds);
-  for (int row = s.top; row <= s.bottom; ++row) {
-    for (int column = s.left; column <= s.right; ++column) {
-      buckets_[Key(column, row)].push_back(control);
-    }
-  }
+  ForEachKey(bounds, [&](std::uint64_t key) { buckets_[key].push_back(control); });
 }
 
 void PlaceIndex::Remove(TControl* control, const TRect& bounds) {
@@ -64,18 +69,15 @@ void PlaceIndex::Remove(TControl* control, const TRect& bounds) {
     Erase(large_, control);
     return;
   }
-  const Span s = SpanOf(bounds);
-  for (int row = s.top; row <= s.bottom; ++row) {
-    for (int column = s.left; column <= s.right; ++column) {
-      const auto found = buckets_.find(Key(column, row));
-      if (found != buckets_.end()) {
-        Erase(found->second, control);
-        if (found->second.empty()) {
-          buckets_.erase(found);
-        }
+  ForEachKey(bounds, [&](std::uint64_t key) {
+    const auto found = buckets_.find(key);
+    if (found != buckets_.end()) {
+      Erase(found->second, control);
+      if (found->second.empty()) {
+        buckets_.erase(found);
       }
     }
-  }
+  });
 }
 
 void PlaceIndex::Collect(const TRect& area, std::vector<TControl*>& out) const {
@@ -83,13 +85,10 @@ void PlaceIndex::Collect(const TRect& area, std::vector<TControl*>& out) const {
   if (area.IsEmpty()) {
     return;
   }
-  const Span s = SpanOf(area);
-  for (int row = s.top; row <= s.bottom; ++row) {
-    for (int column = s.left; column <= s.right; ++column) {
-      const auto found = buckets_.find(Key(column, row));
-      if (found != buckets_.end()) {
-        out.insert(out.end(), found->second.begin(), found->second.end());
-      }
+  ForEachKey(area, [&](std::uint64_t key) {
+    const auto found = buckets_.find(key);
+    if (found != buckets_.end()) {
+      out.insert(out.end(), found->second.begin(), found->second.end());
     }
-  }
+  });
 }

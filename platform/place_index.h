@@ -32,6 +32,9 @@ class PlaceIndex {
   };
   static Span SpanOf(const TRect& rect);
   static std::uint64_t Key(int column, int row);
+  // Calls `visit` with the key of every bucket `area` meets.
+  template <class Visit>
+  static void ForEachKey(const TRect& area, const Visit& visit);
   // A control over more buckets than this is kept apart, in `large_`.
   static constexpr std::int64_t kMaxBucketsPerControl = 4096;
 
