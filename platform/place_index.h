@@ -35,8 +35,9 @@ class PlaceIndex {
   // Calls `visit` with the key of every bucket `area` meets.
   template <class Visit>
   static void ForEachKey(const TRect& area, const Visit& visit);
-  // A control over more buckets than this is kept apart, in `large_`.
-  static constexpr std::int64_t kMaxBucketsPerControl = 4096;
+  // A control over more buckets than this (a board's grid) is kept apart,
+  // in `large_`: every lookup reads it, and moving it costs nothing.
+  static constexpr std::int64_t kMaxBucketsPerControl = 16;
 
   std::unordered_map<std::uint64_t, std::vector<TControl*>> buckets_;
   std::vector<TControl*> large_;

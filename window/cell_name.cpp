@@ -3,7 +3,9 @@
 #include "platform/int_conversion.h"
 
 std::string CellName(int col, int row) {
-  std::string name = "_";
+  std::string name;
+  name.reserve(12);
+  name += '_';
   name += IntToStr(col);
   name += 'x';
   name += IntToStr(row);
