@@ -1,6 +1,5 @@
 #include "platform/int_conversion.h"
 
-#include <charconv>
 #include <cstdint>
 
 #include "platform/convert_error.h"
@@ -63,7 +62,17 @@ int StrToInt(const std::string& text) {
 }
 
 std::string IntToStr(int value) {
-  char digits[12];
-  char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  return std::string(digits, end);
+  char buffer[12];
+  char* end = buffer + sizeof buffer;
+  char* p = end;
+  // Work with the negative magnitude: it also holds INT_MIN.
+  int rest = value < 0 ? value : -value;
+  do {
+    *--p = static_cast<char>('0' - rest % 10);
+    rest /= 10;
+  } while (rest != 0);
+  if (value < 0) {
+    *--p = '-';
+  }
+  return std::string(p, end);
 }
