@@ -58,7 +58,8 @@ class FormHost {
   // outside (assistive technology). Called often, on thousands of controls:
   // a host that has no one listening returns at once.
   virtual void FocusChanged(TWinControl* focused) { (void)focused; }
-  // Visible or enabled state changed, of the control or a parent of it.
+  // The control was shown, hidden, enabled or disabled; whether what is on
+  // it is showing and enabled changed with it.
   virtual void StateChanged(TControl& control) { (void)control; }
   // The control is going: what TControl offers (name, parent, bounds) still
   // answers during the call, the parts of its own class are gone.
