@@ -4,18 +4,22 @@
 #include <QEvent>
 #include <QWidget>
 
+#include <memory>
+
 #include "platform/form.h"
 #include "platform/qt/qt_form_host.h"
 #include "tests/platform/core/probe_control.h"
+#include "tests/support/fake_form_host.h"
 #include "tests/support/form_driver.h"
 
 namespace {
 
 // PanelA (made first in tab order afterwards) and PanelB are containers that
 // don't take the focus; in PanelB one control is hidden and one disabled.
-class FocusTest : public testing::Test {
+// The form's own logic runs in a fake window; what Qt does to it, in Qt's.
+class FocusTestBase : public testing::Test {
  protected:
-  FocusTest() {
+  explicit FocusTestBase(std::unique_ptr<TForm> made) : form_(std::move(made)), form(*form_) {
     form.SetClientWidth(300);
     form.SetClientHeight(200);
     panelB = new Box(&form, &form, "PanelB", log, {0, 0, 100, 100});
@@ -35,10 +39,21 @@ class FocusTest : public testing::Test {
   }
 
   EventLog log;
-  TForm form{nullptr};
+  std::unique_ptr<TForm> form_;
+  TForm& form;
   Box* panelA;
   Box* panelB;
   Probe *a1, *a2, *b1, *b2, *b3, *b4, *f1;
+};
+
+class FocusTest : public FocusTestBase {
+ protected:
+  FocusTest() : FocusTestBase(std::make_unique<TForm>(nullptr, std::make_unique<FakeFormHost>())) {}
+};
+
+class QtFocusTest : public FocusTestBase {
+ protected:
+  QtFocusTest() : FocusTestBase(std::make_unique<TForm>(nullptr)) {}
 };
 
 TEST_F(FocusTest, TabListIsNestedByContainerAndSkipsWhatCantTakeTheFocus) {
@@ -163,7 +178,7 @@ TEST_F(FocusTest, OtherKeysGoToTheFocusedControl) {
                                            "b1 wheel -120"}));
 }
 
-TEST_F(FocusTest, QtTabKeysFollowTheFormsOrder) {
+TEST_F(QtFocusTest, QtTabKeysFollowTheFormsOrder) {
   ShowForm(form);
   EXPECT_EQ(form.ActiveControl(), a2);
   TypeKey(form, Qt::Key_Tab);
@@ -178,7 +193,7 @@ TEST_F(FocusTest, QtTabKeysFollowTheFormsOrder) {
   EXPECT_EQ(log.back(), "f1 keyup 32");
 }
 
-TEST_F(FocusTest, WindowActivationFocusesTheFirstWhenNothingIs) {
+TEST_F(QtFocusTest, WindowActivationFocusesTheFirstWhenNothingIs) {
   ShowForm(form);
   form.FocusControl(b4, TFocusReason::Other);
   b4->Hide();
