@@ -116,7 +116,19 @@ void TForm::BoundsChanged(bool resized) {
 void TForm::WindowMoved(int left, int top, FrameExtent frame) {
   // The window system placed the window, or its frame became known: take
   // its word without moving it back.
+  const bool framed =
+      placeOnFrame_ && (frame.width != frame_.width || frame.height != frame_.height);
   frame_ = frame;
+  if (framed) {
+    // A window manager frames the window only after it is shown: it is
+    // placed again, once, with the frame it really got.
+    placeOnFrame_ = false;
+    SetBounds(Left(), Top(), clientWidth_ + frame.width, clientHeight_ + frame.height);
+    if (position_ == poDesktopCenter) {
+      PlaceOnDesktopCenter();
+    }
+    return;
+  }
   bounds_ = {left, top, left + clientWidth_ + frame.width, top + clientHeight_ + frame.height};
 }
 
@@ -132,6 +144,7 @@ void TForm::Show() {
     if (position_ == poDesktopCenter) {
       PlaceOnDesktopCenter();
     }
+    placeOnFrame_ = true;
   }
   SetVisible(true);
   host_->Show();

@@ -4,6 +4,7 @@
 
 #include "platform/application.h"
 #include "platform/error_box.h"
+#include "platform/qt/box_placement.h"
 #include "platform/qt/qt_form_host.h"
 #include "platform/show_message.h"
 
@@ -17,6 +18,7 @@ void RunModalBox(QMessageBox& box) {
   if (active == nullptr && Application != nullptr) {
     active = Application->MainForm();
   }
+  BoxPlacement::Prepare(box, active != nullptr ? HostWidget(*active) : nullptr);
   if (active == nullptr) {
     box.exec();
     return;
@@ -29,7 +31,7 @@ void RunModalBox(QMessageBox& box) {
 void ShowMessage(const std::string& message) {
   const QString title =
       QString::fromStdString(Application != nullptr ? Application->Title() : std::string());
-  // No parent: Qt centres it on the screen. No icon, and so no sound.
+  // No icon, and so no sound.
   QMessageBox box(QMessageBox::NoIcon, title, QString::fromStdString(message));
   box.setTextFormat(Qt::PlainText);
   QPushButton* ok = box.addButton(QMessageBox::Ok);

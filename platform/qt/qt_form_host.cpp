@@ -18,6 +18,7 @@
 #include "platform/canvas.h"
 #include "platform/qt/font_cache.h"
 #include "platform/qt/qt_paint_backend.h"
+#include "platform/qt/x11_window_manager.h"
 
 namespace {
 
@@ -155,6 +156,10 @@ bool QtFormHost::event(QEvent* event) {
     }
     case QEvent::WindowActivate:
     case QEvent::WindowDeactivate:
+      // A window manager has framed the window by the time it activates it.
+      if (event->type() == QEvent::WindowActivate) {
+        ReportGeometry();
+      }
       // QWidget would repaint the whole window here, as its palette differs
       // between an active and an inactive window; the controls always paint
       // in the active colours, so only the line edits hear of it.
@@ -283,8 +288,12 @@ void QtFormHost::ReportGeometry() {
   if (!isVisible()) {
     return;
   }
-  const QRect frame = frameGeometry();
-  form_.WindowMoved(frame.x(), frame.y(), {frame.width() - width(), frame.height() - height()});
+  // The manager's own word on the frame: Qt's frame geometry lags behind it
+  // while the window is being framed.
+  frame_ = WindowFrame(*this);
+  const QRect client = geometry();
+  form_.WindowMoved(client.x() - frame_.left(), client.y() - frame_.top(),
+                    {frame_.left() + frame_.right(), frame_.top() + frame_.bottom()});
 }
 
 void QtFormHost::RequestPaint(const TRect& area) {
@@ -305,8 +314,11 @@ void QtFormHost::SetGeometry(int left, int top, int clientWidth, int clientHeigh
     }
     resize(size);
   }
-  if (pos() != QPoint(left, top)) {
-    move(left, top);
+  // The client area is placed, not the frame: Qt would place the frame by
+  // its own, possibly stale, idea of it.
+  const QPoint client(left + frame_.left(), top + frame_.top());
+  if (geometry().topLeft() != client) {
+    setGeometry(QRect(client, this->size()));
   }
 }
 
@@ -330,6 +342,9 @@ void QtFormHost::SetTitle(const std::string& title) {
 }
 
 void QtFormHost::Show() {
+  if (fixedSize_) {
+    MarkAsToolWindow(*this);
+  }
   QWidget::show();
   activateWindow();
 }
@@ -349,17 +364,13 @@ void QtFormHost::TakeKeyboardFocus() {
 }
 
 FrameExtent QtFormHost::Frame() {
-  if (isVisible()) {
-    return {frameGeometry().width() - width(), frameGeometry().height() - height()};
+  // Shown, the frame is the one last reported; before, the native window is
+  // made, and with it what the window system says it will put around it.
+  if (!isVisible()) {
+    (void)winId();
+    frame_ = WindowFrame(*this);
   }
-  // The native window exists before its first showing, and with it what the
-  // window system will put around it.
-  (void)winId();
-  if (const QWindow* window = windowHandle()) {
-    const QMargins margins = window->frameMargins();
-    return {margins.left() + margins.right(), margins.top() + margins.bottom()};
-  }
-  return {};
+  return {frame_.left() + frame_.right(), frame_.top() + frame_.bottom()};
 }
 
 TRect QtFormHost::Desktop() {

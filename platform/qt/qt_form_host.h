@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QWidget>
 
 #include "platform/form.h"
@@ -50,6 +51,9 @@ class QtFormHost : public QWidget, public FormHost {
   void ReportGeometry();
   TForm& form_;
   bool fixedSize_ = false;
+  // The frame last seen around the window: the form's outer place less
+  // this is where the client area goes.
+  QMargins frame_;
 };
 
 // The host widget of a form, or nullptr when its host is not Qt's.

@@ -4,10 +4,11 @@
 
 #include "platform/window_system.h"
 
-// Qt's application object, and its event loop.
+// Qt's application object, and its event loop; the program's windows carry
+// its icon.
 class QtWindowSystem : public WindowSystem {
  public:
-  QtWindowSystem(int& argc, char** argv) : app_(argc, argv) {}
+  QtWindowSystem(int& argc, char** argv);
   int Run() override { return QApplication::exec(); }
 
  private:
