@@ -1,0 +1,293 @@
+"""Drives the real program only through the accessibility bus, as a screen
+reader or a person using accessibility tools would: finds the window, walks
+its tree, presses Start and cell buttons, reads the board and the message
+boxes, and presses OK. The board is read against the one the model generates
+for the same inputs.
+
+Usage: screen_reader_test.py DIVLAN FIRST_BOARD
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+COLS = ROWS = 10
+MINES = 25
+WAIT = 20.0
+
+failures = []
+
+
+def check(what, condition):
+    if not condition:
+        failures.append(what)
+        print("FAILED: " + what, flush=True)
+    return condition
+
+
+class Timeout(Exception):
+    pass
+
+
+def wait_for(what, probe, timeout=WAIT):
+    """Polls `probe` until it returns something true; objects that vanish
+    while being read are read again."""
+    deadline = time.monotonic() + timeout
+    while True:
+        try:
+            value = probe()
+            if value:
+                return value
+        except Exception:  # a stale object while the tree changes
+            pass
+        if time.monotonic() > deadline:
+            raise Timeout(what)
+        time.sleep(0.05)
+
+
+def states(acc):
+    return set(acc.getState().getStates())
+
+
+def children(acc):
+    return [acc.getChildAtIndex(i) for i in range(acc.childCount)]
+
+
+def first(acc, predicate):
+    """The first node under `acc`, depth first, that meets `predicate`;
+    tables are not entered."""
+    for child in children(acc):
+        if child is None:
+            continue
+        if predicate(child):
+            return child
+        if child.getRole() != pyatspi.ROLE_TABLE:
+            found = first(child, predicate)
+            if found is not None:
+                return found
+    return None
+
+
+def named(role, name):
+    return lambda acc: acc.getRole() == role and acc.name == name
+
+
+def press(acc):
+    action = acc.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if not check("%s '%s' offers Press (it offers %s)" % (acc.getRoleName(), acc.name, names),
+                 "Press" in names):
+        return
+    action.doAction(names.index("Press"))
+
+
+def expected_board(first_board):
+    out = subprocess.run([first_board, str(COLS), str(ROWS), str(MINES)], check=True,
+                         capture_output=True, text=True).stdout
+    return [line.split() for line in out.splitlines()]
+
+
+def shown_text(token):
+    """What an uncovered cell shows: "B" for a mine, its count, nothing for 0."""
+    return "" if token == "0" else token
+
+
+def describe(acc, depth=0, lines=None):
+    """The tree as lines of role, name and the states that matter here; a
+    table shows its size and its first row only."""
+    if lines is None:
+        lines = []
+    shown = [pyatspi.stateToString(s) for s in sorted(states(acc))
+             if s in (pyatspi.STATE_FOCUSED, pyatspi.STATE_FOCUSABLE, pyatspi.STATE_ENABLED)]
+    line = "  " * depth + "%s '%s'" % (acc.getRoleName(), acc.name)
+    if acc.description:
+        line += " desc='%s'" % acc.description
+    lines.append(line + " [" + " ".join(shown) + "]")
+    if acc.getRole() == pyatspi.ROLE_TABLE:
+        table = acc.queryTable()
+        lines.append("  " * (depth + 1) + "%d x %d cells; row 0:" % (table.nColumns, table.nRows))
+        for col in range(table.nColumns):
+            describe(table.getAccessibleAt(0, col), depth + 2, lines)
+        return lines
+    for child in children(acc):
+        if child is not None:
+            describe(child, depth + 1, lines)
+    return lines
+
+
+def find_application(pid):
+    def probe():
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in children(desktop):
+            if app is not None and app.name == "divlan" and app.get_process_id() == pid \
+                    and app.childCount > 0:
+                return app
+        return None
+    return wait_for("the application shows on the accessibility bus", probe)
+
+
+def main_window(app):
+    return wait_for("the main window", lambda: first(app, named(pyatspi.ROLE_WINDOW, "Дивлан")))
+
+
+def message_box(app, text):
+    """A top-level window other than the main one that shows `text`."""
+    def probe():
+        for top in children(app):
+            if top is not None and top.name != "Дивлан" and first(
+                    top, lambda acc: acc.getRole() == pyatspi.ROLE_LABEL and acc.name == text):
+                return top
+        return None
+    return wait_for("a message box reading '%s'" % text, probe)
+
+
+def press_ok(box):
+    ok = first(box, named(pyatspi.ROLE_PUSH_BUTTON, "OK"))
+    if check("the box has an OK button", ok is not None):
+        press(ok)
+
+
+def check_layout(window):
+    check("the window is a window named Дивлан", window.getRole() == pyatspi.ROLE_WINDOW)
+    top_bar, board_area = children(window)
+    check("the window holds two panels",
+          top_bar.getRole() == pyatspi.ROLE_PANEL and board_area.getRole() == pyatspi.ROLE_PANEL)
+    bar = children(top_bar)
+    check("the top bar holds one panel", len(bar) == 1 and bar[0].getRole() == pyatspi.ROLE_PANEL)
+    parameters = {(c.getRole(), c.name): c for c in children(bar[0])}
+    for label in ("X", "="):
+        check("the label '%s' is static text" % label, (pyatspi.ROLE_LABEL, label) in parameters)
+    start = parameters.get((pyatspi.ROLE_PUSH_BUTTON, "Старт!"))
+    if check("Start is a push button named Старт!", start is not None):
+        check("Start is enabled and has the focus at start",
+              {pyatspi.STATE_ENABLED, pyatspi.STATE_FOCUSED} <= states(start))
+    fields = [c for c in children(bar[0])
+              if c.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)]
+    check("the fields are named for what they hold",
+          [f.name for f in fields] == ["Число столбцов", "Число строк", "Число мин"])
+    if len(fields) == 3:
+        check("the second field shows as disabled",
+              [pyatspi.STATE_ENABLED in states(f) for f in fields] == [True, False, True])
+    grid = children(board_area)
+    check("the board area holds the grid as a table",
+          len(grid) == 1 and grid[0].getRole() == pyatspi.ROLE_TABLE)
+
+
+def controls(window):
+    top_bar, board_area = children(window)
+    bar = children(top_bar)[0]
+    start = first(bar, named(pyatspi.ROLE_PUSH_BUTTON, "Старт!"))
+    fields = [c for c in children(bar) if c.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)]
+    table = first(board_area, lambda acc: acc.getRole() == pyatspi.ROLE_TABLE)
+    return start, fields, table
+
+
+def cell(table, col, row):
+    return table.queryTable().getAccessibleAt(row, col)
+
+
+def covered(table, col, row):
+    return cell(table, col, row).getRole() == pyatspi.ROLE_PUSH_BUTTON
+
+
+def refused_start(app, start, fields):
+    mines = fields[2]
+    mines.queryEditableText().setTextContents("abc")
+    wait_for("the mine field reads abc", lambda: mines.queryText().getText(0, -1) == "abc")
+    press(start)
+    box = message_box(app, "'abc' is not a valid integer value.")
+    press_ok(box)
+    wait_for("the error box closes", lambda: box not in children(app) or box.childCount == 0)
+    check("Start stays enabled after a refused start", pyatspi.STATE_ENABLED in states(start))
+    mines.queryEditableText().setTextContents(str(MINES))
+    wait_for("the mine field reads 25 again",
+             lambda: mines.queryText().getText(0, -1) == str(MINES))
+
+
+def play(app, window, board):
+    start, fields, table = controls(window)
+    press(start)
+    wait_for("Start covers the board", lambda: covered(table, COLS - 1, ROWS - 1))
+    check("Start is disabled during a game",
+          wait_for("Start disabled", lambda: pyatspi.STATE_ENABLED not in states(start)))
+    grid = table.queryTable()
+    check("the table has the board's size", (grid.nColumns, grid.nRows) == (COLS, ROWS))
+
+    cells = [(c, r) for r in range(ROWS) for c in range(COLS)]
+    empty = next(p for p in cells if board[p[1]][p[0]] == "0")
+    count = next(p for p in cells if board[p[1]][p[0]] not in ("0", "B"))
+    # Low on the board, so that the message box does not cover it.
+    mine = next(p for p in reversed(cells) if board[p[1]][p[0]] == "B")
+
+    button = cell(table, *empty)
+    name = "Столбец %d, строка %d" % (empty[0] + 1, empty[1] + 1)
+    check("a covered cell is a push button named '%s' (it is '%s')" % (name, button.name),
+          button.getRole() == pyatspi.ROLE_PUSH_BUTTON and button.name == name)
+    check("a cell button is focusable", pyatspi.STATE_FOCUSABLE in states(button))
+    button.queryComponent().grabFocus()
+    check("a cell button given the focus shows it",
+          wait_for("the cell button focused", lambda: pyatspi.STATE_FOCUSED in states(button)))
+    check("Start has lost the focus", pyatspi.STATE_FOCUSED not in states(start))
+
+    press(button)
+    uncovered = wait_for("the empty cell uncovered", lambda: not covered(table, *empty)
+                         and cell(table, *empty))
+    check("an uncovered empty cell reads nothing", uncovered.name == "")
+    neighbour = (empty[0] + 1, empty[1]) if empty[0] + 1 < COLS else (empty[0] - 1, empty[1])
+    check("its neighbour stays covered", covered(table, *neighbour))
+
+    press(cell(table, *count))
+    counted = wait_for("the counted cell uncovered",
+                       lambda: not covered(table, *count) and cell(table, *count))
+    check("an uncovered count reads its number", counted.name == board[count[1]][count[0]])
+
+    press(cell(table, *mine))
+    box = message_box(app, "Вы проиграли!")
+    check("the loss is told in a box of its own", box is not None)
+    press_ok(box)
+
+    wait_for("every cell uncovered", lambda: not any(covered(table, c, r) for c, r in cells))
+    for c, r in cells:
+        acc = cell(table, c, r)
+        check("cell (%d, %d) reads '%s' (it reads '%s')"
+              % (c, r, shown_text(board[r][c]), acc.name), acc.name == shown_text(board[r][c]))
+        if (c, r) == mine:
+            check("the lost cell says that it ended the game",
+                  acc.description == "Эта мина закончила игру.")
+        else:
+            check("cell (%d, %d) has no description" % (c, r), acc.description == "")
+    check("hidden buttons leave the tree",
+          [child.getRole() for child in children(children(window)[1])] == [pyatspi.ROLE_TABLE])
+    wait_for("the focus lands on the first field",
+             lambda: pyatspi.STATE_FOCUSED in states(fields[0]))
+    check("Start is enabled after the loss", pyatspi.STATE_ENABLED in states(start))
+
+
+def main():
+    exe, first_board = sys.argv[1:3]
+    board = expected_board(first_board)
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    program = subprocess.Popen([exe], env=env)
+    try:
+        app = find_application(program.pid)
+        window = main_window(app)
+        print("\n".join(describe(window)), flush=True)
+        check_layout(window)
+        start, fields, _ = controls(window)
+        refused_start(app, start, fields)
+        play(app, window, board)
+        print("after the loss:\n" + "\n".join(describe(window)), flush=True)
+    except Timeout as timeout:
+        check("in time: " + str(timeout), False)
+    finally:
+        program.terminate()
+        program.wait(timeout=10)
+    print("a11y: %d failed" % len(failures))
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
