@@ -41,6 +41,9 @@ void TControl::SetParent(TWinControl* parent) {
     parent_ = parent;
     ParentRealign();
     Invalidate();
+    if (TForm* form = ParentForm()) {
+      form->ControlStateChanged(*this);
+    }
   }
   NotifyPlacement();
 }

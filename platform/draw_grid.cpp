@@ -129,6 +129,15 @@ TRect TDrawGrid::CellRect(int col, int row) const {
           rowStarts_[row] + rowHeights_[row]};
 }
 
+bool TDrawGrid::MouseToCell(int x, int y, int& col, int& row) const {
+  if (x >= ClientWidth() || y >= ClientHeight()) {
+    return false;
+  }
+  col = SpanAt(colStarts_, x);
+  row = SpanAt(rowStarts_, y);
+  return col >= 0 && row >= 0;
+}
+
 void TDrawGrid::InvalidateCell(int col, int row) {
   InvalidateRect(CellRect(col, row));
 }
@@ -231,13 +240,9 @@ void TDrawGrid::PaintCells(TCanvas& canvas, const TRect& area) {
 
 void TDrawGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   (void)shift;
-  if (button != mbLeft || x >= ClientWidth() || y >= ClientHeight()) {
-    return;
-  }
-  // A line belongs to the cell on its left or above it.
-  const int col = SpanAt(colStarts_, x);
-  const int row = SpanAt(rowStarts_, y);
-  if (col >= 0 && row >= 0) {
+  int col = 0;
+  int row = 0;
+  if (button == mbLeft && MouseToCell(x, y, col, row)) {
     MoveCurrent(col, row);
   }
 }

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/accessible_cell.h"
 #include "platform/canvas.h"
 #include "platform/win_control.h"
 
@@ -52,6 +53,9 @@ class TDrawGrid : public TWinControl {
   int GridHeight() const;
   // The cell's rectangle without its lines.
   TRect CellRect(int col, int row) const;
+  // The cell under a point of the client area; a line belongs to the cell on
+  // its left or above it. False outside every cell.
+  bool MouseToCell(int x, int y, int& col, int& row) const;
 
   // The current cell, (0, 0) at first.
   int Col() const { return col_; }
@@ -61,6 +65,9 @@ class TDrawGrid : public TWinControl {
   // Valid while OnDrawCell runs.
   TCanvas& Canvas() const { return *canvas_; }
   TDrawCellEvent OnDrawCell;
+  // Asked only while assistive technology listens; without it a cell is told
+  // by its place alone.
+  std::function<TAccessibleCell(int ACol, int ARow)> OnAccessibleCell;
 
   void Paint(TCanvas& canvas) override;
   bool Opaque() const override { return true; }

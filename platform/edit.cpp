@@ -23,6 +23,14 @@ void TEdit::Change() {
   }
 }
 
+std::string TEdit::AccessibleName() const {
+  return lineEdit_->AccessibleName();
+}
+
+void TEdit::SetAccessibleName(const std::string& name) {
+  lineEdit_->SetAccessibleName(name);
+}
+
 void TEdit::SelectAll() {
   lineEdit_->SelectAll();
 }

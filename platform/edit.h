@@ -22,6 +22,10 @@ class TEdit : public TWinControl {
   // The field's text changed: fires OnChange unless a layout is loading.
   void Change();
 
+  // What assistive technology calls the field.
+  std::string AccessibleName() const;
+  void SetAccessibleName(const std::string& name);
+
   void SelectAll();
   int SelStart() const;
   int SelLength() const;

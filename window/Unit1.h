@@ -43,6 +43,9 @@ class TForm1 : public TForm {
   void ReleaseCellButtons();
   void RevealAll();
   void GiveThrowAwayName(TButton* button);
+  // What assistive technology is told of a cell: its button while covered,
+  // else what it shows.
+  TAccessibleCell AccessibleCell(int ACol, int ARow) const;
 };
 
 extern TForm1* Form1;

@@ -70,6 +70,7 @@ void ApplyClassSettings(TForm1& form, TControl& control, const LayoutRow& row) {
     button->OnClick = Bound(form, row.event);
   } else if (auto* edit = dynamic_cast<TEdit*>(&control)) {
     edit->SetText(s.text.value_or(""));
+    edit->SetAccessibleName(s.accessibleName.value_or(""));
     edit->OnChange = Bound(form, row.event);
   } else if (auto* grid = dynamic_cast<TDrawGrid*>(&control)) {
     grid->SetColCount(s.colCount);

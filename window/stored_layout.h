@@ -19,6 +19,8 @@ struct LayoutRow {
     std::optional<TBorderStyle> borderStyle = std::nullopt;
     std::optional<std::string> caption = std::nullopt;
     std::optional<std::string> text = std::nullopt;
+    // What assistive technology calls a field.
+    std::optional<std::string> accessibleName = std::nullopt;
     std::optional<int> tabOrder = std::nullopt;
     bool enabled = true;
     bool visible = true;

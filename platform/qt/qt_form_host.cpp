@@ -16,6 +16,7 @@
 
 #include "platform/application.h"
 #include "platform/canvas.h"
+#include "platform/qt/accessibility_bridge.h"
 #include "platform/qt/font_cache.h"
 #include "platform/qt/qt_paint_backend.h"
 #include "platform/qt/x11_window_manager.h"
@@ -138,6 +139,7 @@ QtFormHost::QtFormHost(TForm& form) : QWidget(nullptr), form_(form) {
   setMouseTracking(true);
   // Never by a click on its own: the form decides where the focus goes.
   setFocusPolicy(Qt::TabFocus);
+  AccessibilityBridge::Install();
 }
 
 QtFormHost::~QtFormHost() {
@@ -257,6 +259,22 @@ void QtFormHost::keyReleaseEvent(QKeyEvent* event) {
 // whose focus changes itself.
 void QtFormHost::focusInEvent(QFocusEvent* event) {
   (void)event;
+  // Qt has just told assistive technology that this window has the focus;
+  // the form's focused control has it in truth.
+  AccessibilityBridge::FocusChanged(form_);
+}
+
+void QtFormHost::FocusChanged(TWinControl* focused) {
+  (void)focused;
+  AccessibilityBridge::FocusChanged(form_);
+}
+
+void QtFormHost::StateChanged(TControl& control) {
+  AccessibilityBridge::StateChanged(control);
+}
+
+void QtFormHost::ControlDestroyed(TControl& control) {
+  AccessibilityBridge::ControlGone(control);
 }
 
 void QtFormHost::focusOutEvent(QFocusEvent* event) {

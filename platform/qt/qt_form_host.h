@@ -30,6 +30,9 @@ class QtFormHost : public QWidget, public FormHost {
   void RunModal(const std::function<void()>& box) override;
   int TextWidth(const TFont& font, const std::string& text) override;
   int TextHeight(const TFont& font) override;
+  void FocusChanged(TWinControl* focused) override;
+  void StateChanged(TControl& control) override;
+  void ControlDestroyed(TControl& control) override;
 
  protected:
   bool event(QEvent* event) override;

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QVariant>
 #include <limits>
 
 #include "platform/edit.h"
@@ -28,7 +29,29 @@ Qt::FocusReason ToQtReason(TFocusReason reason) {
   return Qt::OtherFocusReason;
 }
 
+// How the accessibility bridge finds the line edit of a field.
+constexpr const char* kEditProperty = "divlanEdit";
+
+QVariant EditKey(const TEdit& edit) {
+  return QVariant::fromValue(static_cast<void*>(const_cast<TEdit*>(&edit)));
+}
+
 }  // namespace
+
+QLineEdit* LineEditWidget(const TEdit& edit) {
+  const TForm* form = edit.ParentForm();
+  if (form == nullptr || HostWidget(*form) == nullptr) {
+    return nullptr;
+  }
+  const QVariant key = EditKey(edit);
+  for (QLineEdit* widget :
+       HostWidget(*form)->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
+    if (widget->property(kEditProperty) == key) {
+      return widget;
+    }
+  }
+  return nullptr;
+}
 
 std::unique_ptr<LineEdit> CreateLineEdit(TEdit& edit) {
   return std::make_unique<QtLineEdit>(edit);
@@ -36,6 +59,7 @@ std::unique_ptr<LineEdit> CreateLineEdit(TEdit& edit) {
 
 QtLineEdit::QtLineEdit(TEdit& owner) : owner_(owner), widget_(new QLineEdit) {
   widget_->setMaxLength(std::numeric_limits<int>::max());
+  widget_->setProperty(kEditProperty, EditKey(owner));
   widget_->hide();
   widget_->installEventFilter(this);
   connect(widget_, &QLineEdit::textChanged, this, [this] {
@@ -65,6 +89,16 @@ QtLineEdit::~QtLineEdit() {
     widget_->deleteLater();
   } else {
     delete widget_;
+  }
+}
+
+std::string QtLineEdit::AccessibleName() const {
+  return widget_ != nullptr ? widget_->accessibleName().toStdString() : std::string();
+}
+
+void QtLineEdit::SetAccessibleName(const std::string& name) {
+  if (widget_ != nullptr) {
+    widget_->setAccessibleName(QString::fromStdString(name));
   }
 }
 

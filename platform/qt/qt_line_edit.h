@@ -18,6 +18,8 @@ class QtLineEdit : public QObject, public LineEdit {
 
   std::string Text() const override;
   void SetText(const std::string& text) override;
+  std::string AccessibleName() const override;
+  void SetAccessibleName(const std::string& name) override;
   void SelectAll() override;
   int SelStart() const override;
   int SelLength() const override;
@@ -44,3 +46,6 @@ class QtLineEdit : public QObject, public LineEdit {
   // While the edit's change handler runs: set when it destroys the edit.
   bool* destroyedInChange_ = nullptr;
 };
+
+// The Qt line edit of a field, or nullptr when it has none.
+QLineEdit* LineEditWidget(const TEdit& edit);

@@ -130,7 +130,8 @@ def find_application(pid):
 
 
 def main_window(app):
-    return wait_for("the main window", lambda: first(app, named(pyatspi.ROLE_WINDOW, "Дивлан")))
+    # Qt's window role reads as a frame on the accessibility bus.
+    return wait_for("the main window", lambda: first(app, named(pyatspi.ROLE_FRAME, "Дивлан")))
 
 
 def message_box(app, text):
@@ -151,7 +152,7 @@ def press_ok(box):
 
 
 def check_layout(window):
-    check("the window is a window named Дивлан", window.getRole() == pyatspi.ROLE_WINDOW)
+    check("the window is a frame named Дивлан", window.getRole() == pyatspi.ROLE_FRAME)
     top_bar, board_area = children(window)
     check("the window holds two panels",
           top_bar.getRole() == pyatspi.ROLE_PANEL and board_area.getRole() == pyatspi.ROLE_PANEL)
@@ -215,6 +216,7 @@ def play(app, window, board):
           wait_for("Start disabled", lambda: pyatspi.STATE_ENABLED not in states(start)))
     grid = table.queryTable()
     check("the table has the board's size", (grid.nColumns, grid.nRows) == (COLS, ROWS))
+    print("during the game:\n" + "\n".join(describe(window)), flush=True)
 
     cells = [(c, r) for r in range(ROWS) for c in range(COLS)]
     empty = next(p for p in cells if board[p[1]][p[0]] == "0")

@@ -1,0 +1,144 @@
+#include "platform/qt/grid_accessible.h"
+
+#include "platform/draw_grid.h"
+#include "platform/form.h"
+#include "platform/qt/accessibility_bridge.h"
+#include "platform/qt/grid_cell_accessible.h"
+
+GridAccessible::GridAccessible(TDrawGrid& grid) : ControlAccessible(grid), grid_(grid) {}
+
+void GridAccessible::ForgetCells() {
+  std::vector<QAccessible::Id> cells;
+  cells.swap(cells_);
+  for (const QAccessible::Id id : cells) {
+    if (id != 0) {
+      QAccessible::deleteAccessibleInterface(id);
+    }
+  }
+  cellsCols_ = 0;
+}
+
+QAccessibleInterface* GridAccessible::cellAt(int row, int column) const {
+  const int cols = grid_.ColCount();
+  if (row < 0 || row >= grid_.RowCount() || column < 0 || column >= cols) {
+    return nullptr;
+  }
+  if (grid_.OnAccessibleCell) {
+    if (TControl* cover = grid_.OnAccessibleCell(column, row).cover) {
+      return AccessibilityBridge::InterfaceFor(*cover);
+    }
+  }
+  const std::size_t count = static_cast<std::size_t>(cols) * grid_.RowCount();
+  if (cellsCols_ != cols || cells_.size() != count) {
+    const_cast<GridAccessible*>(this)->ForgetCells();
+    cells_.assign(count, 0);
+    cellsCols_ = cols;
+  }
+  QAccessible::Id& id = cells_[static_cast<std::size_t>(row) * cols + column];
+  if (id == 0) {
+    const QAccessible::Id table = QAccessible::uniqueId(const_cast<GridAccessible*>(this));
+    id = QAccessible::registerAccessibleInterface(new GridCellAccessible(table, column, row));
+  }
+  return QAccessible::accessibleInterface(id);
+}
+
+QAccessibleInterface* GridAccessible::child(int index) const {
+  const int cols = grid_.ColCount();
+  if (index < 0 || index >= childCount()) {
+    return nullptr;
+  }
+  return cellAt(index / cols, index % cols);
+}
+
+int GridAccessible::childCount() const {
+  return grid_.ColCount() * grid_.RowCount();
+}
+
+int GridAccessible::indexOfChild(const QAccessibleInterface* child) const {
+  if (child == nullptr) {
+    return -1;
+  }
+  auto* cell = const_cast<QAccessibleInterface*>(child)->tableCellInterface();
+  if (cell == nullptr || cell->table() != this) {
+    return -1;
+  }
+  return cell->rowIndex() * grid_.ColCount() + cell->columnIndex();
+}
+
+QAccessibleInterface* GridAccessible::childAt(int x, int y) const {
+  const QRect area = rect();
+  int col = 0;
+  int row = 0;
+  if (!grid_.MouseToCell(x - area.left(), y - area.top(), col, row)) {
+    return nullptr;
+  }
+  return cellAt(row, col);
+}
+
+QAccessibleInterface* GridAccessible::focusChild() const {
+  return nullptr;
+}
+
+void* GridAccessible::interface_cast(QAccessible::InterfaceType type) {
+  if (type == QAccessible::TableInterface) {
+    return static_cast<QAccessibleTableInterface*>(this);
+  }
+  if (type == QAccessible::TableCellInterface) {
+    return nullptr;
+  }
+  return ControlAccessible::interface_cast(type);
+}
+
+QString GridAccessible::columnDescription(int column) const {
+  (void)column;
+  return {};
+}
+
+QString GridAccessible::rowDescription(int row) const {
+  (void)row;
+  return {};
+}
+
+int GridAccessible::columnCount() const {
+  return grid_.ColCount();
+}
+
+int GridAccessible::rowCount() const {
+  return grid_.RowCount();
+}
+
+bool GridAccessible::isColumnSelected(int column) const {
+  (void)column;
+  return false;
+}
+
+bool GridAccessible::isRowSelected(int row) const {
+  (void)row;
+  return false;
+}
+
+bool GridAccessible::selectRow(int row) {
+  (void)row;
+  return false;
+}
+
+bool GridAccessible::selectColumn(int column) {
+  (void)column;
+  return false;
+}
+
+bool GridAccessible::unselectRow(int row) {
+  (void)row;
+  return false;
+}
+
+bool GridAccessible::unselectColumn(int column) {
+  (void)column;
+  return false;
+}
+
+void GridAccessible::modelChange(QAccessibleTableModelChangeEvent* event) {
+  if (event->modelChangeType() == QAccessibleTableModelChangeEvent::ModelReset) {
+    ForgetCells();
+  }
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QAccessibleTableInterface>
+#include <vector>
+
+#include "platform/qt/control_accessible.h"
+
+class TDrawGrid;
+
+// A grid as a table of its cells. A cell that a control covers is that
+// control; the others are cells of their own, made on first demand.
+class GridAccessible : public ControlAccessible, public QAccessibleTableInterface {
+ public:
+  explicit GridAccessible(TDrawGrid& grid);
+  TDrawGrid& Grid() const { return grid_; }
+  // Frees the cells made so far; they go with the grid's interface or when
+  // the table changes as a whole.
+  void ForgetCells();
+
+  QAccessibleInterface* child(int index) const override;
+  int childCount() const override;
+  int indexOfChild(const QAccessibleInterface* child) const override;
+  QAccessibleInterface* childAt(int x, int y) const override;
+  QAccessibleInterface* focusChild() const override;
+  QAccessible::Role role() const override { return QAccessible::Table; }
+  void* interface_cast(QAccessible::InterfaceType type) override;
+
+  QAccessibleInterface* cellAt(int row, int column) const override;
+  QAccessibleInterface* caption() const override { return nullptr; }
+  QAccessibleInterface* summary() const override { return nullptr; }
+  QString columnDescription(int column) const override;
+  QString rowDescription(int row) const override;
+  int columnCount() const override;
+  int rowCount() const override;
+  int selectedCellCount() const override { return 0; }
+  int selectedColumnCount() const override { return 0; }
+  int selectedRowCount() const override { return 0; }
+  QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+  QList<int> selectedColumns() const override { return {}; }
+  QList<int> selectedRows() const override { return {}; }
+  bool isColumnSelected(int column) const override;
+  bool isRowSelected(int row) const override;
+  bool selectRow(int row) override;
+  bool selectColumn(int column) override;
+  bool unselectRow(int row) override;
+  bool unselectColumn(int column) override;
+  void modelChange(QAccessibleTableModelChangeEvent* event) override;
+
+ private:
+  TDrawGrid& grid_;
+  // The ids of the cells made so far, row by row; 0 for none.
+  mutable std::vector<QAccessible::Id> cells_;
+  mutable int cellsCols_ = 0;
+};

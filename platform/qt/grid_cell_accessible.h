@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QAccessibleInterface>
+#include <QAccessibleTableCellInterface>
+
+class TDrawGrid;
+
+// One cell of a grid that no control covers: its text and description are
+// what the grid's owner tells of it. It knows its grid through the grid's
+// interface, which frees it.
+class GridCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
+ public:
+  GridCellAccessible(QAccessible::Id table, int col, int row);
+
+  bool isValid() const override;
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override;
+  QAccessibleInterface* parent() const override;
+  QAccessibleInterface* child(int index) const override;
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface* child) const override;
+  QAccessibleInterface* childAt(int x, int y) const override;
+  QString text(QAccessible::Text t) const override;
+  void setText(QAccessible::Text t, const QString& text) override;
+  QRect rect() const override;
+  QAccessible::Role role() const override { return QAccessible::Cell; }
+  QAccessible::State state() const override;
+  void* interface_cast(QAccessible::InterfaceType type) override;
+
+  bool isSelected() const override { return false; }
+  QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+  int columnIndex() const override { return col_; }
+  int rowIndex() const override { return row_; }
+  int columnExtent() const override { return 1; }
+  int rowExtent() const override { return 1; }
+  QAccessibleInterface* table() const override;
+
+ private:
+  // The grid while its interface is valid and still holds the cell.
+  TDrawGrid* Grid() const;
+  QAccessible::Id table_;
+  int col_;
+  int row_;
+};

@@ -1,0 +1,32 @@
+#include "platform/int_conversion.h"
+#include "window/Unit1.h"
+
+namespace {
+
+const char* const LostCellDescription = "Эта мина закончила игру.";
+
+// What the painted cell shows: "B" for a mine, its count, nothing for 0.
+std::string ShownText(std::uint8_t value) {
+  if (value == MineMark) {
+    return "B";
+  }
+  return value > 0 ? IntToStr(value) : std::string();
+}
+
+}  // namespace
+
+TAccessibleCell TForm1::AccessibleCell(int ACol, int ARow) const {
+  TAccessibleCell cell;
+  const bool onBoard = ACol < BoardCols && ARow < BoardRows;
+  TButton* button = onBoard ? CellButtons[ACol][ARow] : nullptr;
+  if (button != nullptr && button->Visible()) {
+    cell.cover = button;
+    cell.name = "Столбец " + IntToStr(ACol + 1) + ", строка " + IntToStr(ARow + 1);
+    return cell;
+  }
+  cell.name = ShownText(Board[ACol][ARow]);
+  if (ACol == LostCol && ARow == LostRow) {
+    cell.description = LostCellDescription;
+  }
+  return cell;
+}
