@@ -20,8 +20,8 @@
 namespace {
 
 // More changes than this between two turns of the event loop (a new board,
-// a board uncovered at once) are told as one change of the table and of the
-// containers, not one by one.
+// a board uncovered at once) are told as one change of the table, or of
+// the containers, not one by one.
 constexpr std::size_t kBurst = 32;
 
 struct ContainerEntry {
@@ -44,7 +44,9 @@ struct Bridge {
   std::unordered_set<TControl*> changed;
   std::unordered_set<const TWinControl*> reordered;
   std::unordered_set<TDrawGrid*> tables;
-  std::vector<CoveredCell> cells;
+  // Controls laid over a grid's cell that were shown, hidden, enabled or
+  // disabled: changes of the table's cells.
+  std::unordered_map<TControl*, CoveredCell> cells;
   // The host of a form whose focus changed.
   QPointer<QWidget> focusHost;
   bool flushPosted = false;
@@ -205,7 +207,7 @@ void Flush() {
   std::unordered_set<TControl*> changed;
   std::unordered_set<const TWinControl*> reordered;
   std::unordered_set<TDrawGrid*> tables;
-  std::vector<CoveredCell> cells;
+  std::unordered_map<TControl*, CoveredCell> cells;
   changed.swap(bridge.changed);
   reordered.swap(bridge.reordered);
   tables.swap(bridge.tables);
@@ -213,30 +215,43 @@ void Flush() {
   if (!bridge.listening) {
     return;
   }
-  const bool burst = changed.size() + cells.size() > kBurst;
-  if (burst) {
-    for (const CoveredCell& cell : cells) {
-      tables.insert(cell.grid);
-    }
-  } else {
+  if (changed.size() <= kBurst) {
     for (TControl* control : changed) {
       SendState(*control);
+    }
+  }
+  if (cells.size() > kBurst) {
+    for (const auto& [control, cell] : cells) {
+      tables.insert(cell.grid);
     }
   }
   for (TDrawGrid* grid : tables) {
     SendTableReset(*grid);
   }
-  if (!burst) {
-    for (const CoveredCell& cell : cells) {
-      if (!tables.contains(cell.grid)) {
-        SendCell(cell);
-      }
+  for (const auto& [control, cell] : cells) {
+    if (!tables.contains(cell.grid)) {
+      SendState(*control);
+      SendCell(cell);
     }
   }
   for (const TWinControl* container : reordered) {
     SendReorder(*container);
   }
   SendFocus();
+}
+
+// A control over a cell of a grid that assistive technology has seen
+// changes that cell.
+bool NoteCellChange(TControl& control) {
+  Bridge& bridge = State();
+  CoveredCell cell;
+  for (TDrawGrid* grid : bridge.grids) {
+    if (CellUnder(*grid, control, cell)) {
+      bridge.cells[&control] = cell;
+      return true;
+    }
+  }
+  return false;
 }
 
 void PostFlush() {
@@ -358,7 +373,7 @@ void AccessibilityBridge::StateChanged(TControl& control) {
   if (!bridge.listening) {
     return;
   }
-  if (bridge.ids.contains(&control)) {
+  if (!NoteCellChange(control) && bridge.ids.contains(&control)) {
     bridge.changed.insert(&control);
   }
   if (const TWinControl* parent = control.Parent(); parent && bridge.containers.contains(parent)) {
@@ -366,12 +381,6 @@ void AccessibilityBridge::StateChanged(TControl& control) {
   }
   if (auto* grid = dynamic_cast<TDrawGrid*>(&control); grid && bridge.ids.contains(grid)) {
     bridge.tables.insert(grid);
-  }
-  CoveredCell cell;
-  for (TDrawGrid* grid : bridge.grids) {
-    if (CellUnder(*grid, control, cell)) {
-      bridge.cells.push_back(cell);
-    }
   }
   PostFlush();
 }
@@ -383,13 +392,14 @@ void AccessibilityBridge::ControlGone(TControl& control) {
   }
   ++bridge.generation;
   bridge.changed.erase(&control);
+  bridge.cells.erase(&control);
   std::erase_if(bridge.reordered, [&control](const TWinControl* c) { return c == &control; });
   std::erase_if(bridge.containers,
                 [&control](const auto& entry) { return entry.first == &control; });
   if (std::erase(bridge.grids, &control) > 0) {
     std::erase_if(bridge.tables, [&control](const TDrawGrid* grid) { return grid == &control; });
     std::erase_if(bridge.cells,
-                  [&control](const CoveredCell& cell) { return cell.grid == &control; });
+                  [&control](const auto& entry) { return entry.second.grid == &control; });
   }
   Forget(control);
   // A container's children leave the form with it.
