@@ -13,12 +13,38 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 COLS = ROWS = 10
 MINES = 25
 WAIT = 20.0
 
 failures = []
+# What the program told on the bus, as (type, detail1, source), in order.
+events = []
+
+
+def on_event(event):
+    events.append((event.type, event.detail1, event.source))
+
+
+def pump():
+    """Delivers the events that have arrived."""
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+def told(since, kind, detail1, name):
+    """Whether an event of that kind, with that detail, came from an object
+    of that name since the index `since` of `events`."""
+    for kind_seen, detail_seen, source in events[since:]:
+        try:
+            if kind_seen == kind and detail_seen == detail1 and source.name == name:
+                return True
+        except Exception:  # the source has gone since
+            pass
+    return False
 
 
 def check(what, condition):
@@ -37,6 +63,7 @@ def wait_for(what, probe, timeout=WAIT):
     while being read are read again."""
     deadline = time.monotonic() + timeout
     while True:
+        pump()
         try:
             value = probe()
             if value:
@@ -229,9 +256,13 @@ def play(app, window, board):
     check("a covered cell is a push button named '%s' (it is '%s')" % (name, button.name),
           button.getRole() == pyatspi.ROLE_PUSH_BUTTON and button.name == name)
     check("a cell button is focusable", pyatspi.STATE_FOCUSABLE in states(button))
+    since = len(events)
     button.queryComponent().grabFocus()
     check("a cell button given the focus shows it",
           wait_for("the cell button focused", lambda: pyatspi.STATE_FOCUSED in states(button)))
+    check("the focus is told of the cell button", wait_for(
+        "a focus event of the cell button",
+        lambda: told(since, "object:state-changed:focused", 1, name)))
     check("Start has lost the focus", pyatspi.STATE_FOCUSED not in states(start))
 
     press(button)
@@ -246,12 +277,26 @@ def play(app, window, board):
                        lambda: not covered(table, *count) and cell(table, *count))
     check("an uncovered count reads its number", counted.name == board[count[1]][count[0]])
 
+    # A screen reader that has read the whole board knows every button.
+    for c, r in cells:
+        cell(table, c, r).name
     press(cell(table, *mine))
     box = message_box(app, "Вы проиграли!")
     check("the loss is told in a box of its own", box is not None)
+    since = len(events)
     press_ok(box)
 
     wait_for("every cell uncovered", lambda: not any(covered(table, c, r) for c, r in cells))
+    wait_for("Start enabled again is told",
+             lambda: told(since, "object:state-changed:enabled", 1, "Старт!"))
+    wait_for("the focus in the first field is told",
+             lambda: told(since, "object:state-changed:focused", 1, "Число столбцов"))
+    time.sleep(0.3)
+    pump()
+    print("the loss was told in %d events" % (len(events) - since), flush=True)
+    # One by one, the 100 buttons that went would be told in 200 events or more.
+    check("the uncovered board is told in a few events, not one by cell (%d events)"
+          % (len(events) - since), len(events) - since < 50)
     for c, r in cells:
         acc = cell(table, c, r)
         check("cell (%d, %d) reads '%s' (it reads '%s')"
@@ -271,6 +316,8 @@ def play(app, window, board):
 def main():
     exe, first_board = sys.argv[1:3]
     board = expected_board(first_board)
+    pyatspi.Registry.registerEventListener(
+        on_event, "object:state-changed", "object:children-changed", "focus:")
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     program = subprocess.Popen([exe], env=env)
     try:
