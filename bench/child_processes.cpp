@@ -13,7 +13,42 @@
 
 extern char** environ;
 
-ChildProcess::ChildProcess(const std::string& program, const std::string& mode) {
+namespace {
+
+// The environment, with the setup's variables put in place of any of the
+// same name.
+std::vector<std::string> ChildEnvironment(const ChildSetup& setup) {
+  std::vector<std::string> variables;
+  for (char** each = environ; *each != nullptr; ++each) {
+    const std::string variable = *each;
+    const std::string name = variable.substr(0, variable.find('='));
+    bool replaced = false;
+    for (const auto& [setName, value] : setup.environment) {
+      replaced = replaced || setName == name;
+    }
+    if (!replaced) {
+      variables.push_back(variable);
+    }
+  }
+  for (const auto& [name, value] : setup.environment) {
+    variables.push_back(name + "=" + value);
+  }
+  return variables;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& texts) {
+  std::vector<char*> pointers;
+  for (std::string& text : texts) {
+    pointers.push_back(text.data());
+  }
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+}  // namespace
+
+ChildProcess::ChildProcess(const std::string& program, const std::string& mode,
+                           const ChildSetup& setup) {
   int toChild[2];
   int fromChild[2];
   if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0) {
@@ -23,11 +58,12 @@ ChildProcess::ChildProcess(const std::string& program, const std::string& mode) 
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, toChild[0], STDIN_FILENO);
   posix_spawn_file_actions_adddup2(&actions, fromChild[1], STDOUT_FILENO);
-  std::string flag = "--child";
-  std::string arg0 = program;
-  std::string arg2 = mode;
-  char* argv[] = {arg0.data(), flag.data(), arg2.data(), nullptr};
-  const int spawned = posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, environ);
+  std::vector<std::string> args = setup.wrapper;
+  args.insert(args.end(), {program, "--child", mode});
+  std::vector<char*> argv = Pointers(args);
+  std::vector<std::string> variables = ChildEnvironment(setup);
+  std::vector<char*> envp = Pointers(variables);
+  const int spawned = posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   close(toChild[0]);
   close(fromChild[1]);

@@ -1,14 +1,22 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
+
+// How a child process is started beyond its mode: a command that runs it
+// (such as a private D-Bus session), and variables set in its environment.
+struct ChildSetup {
+  std::vector<std::string> wrapper;
+  std::vector<std::pair<std::string, std::string>> environment;
+};
 
 // Runs this program again as a child process in one of its child modes
 // ("--child <mode>"), tells it what to do and reads what it says, line by
 // line.
 class ChildProcess {
  public:
-  ChildProcess(const std::string& program, const std::string& mode);
+  ChildProcess(const std::string& program, const std::string& mode, const ChildSetup& setup = {});
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;

@@ -2,13 +2,19 @@
 
 #include <unistd.h>
 
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QAccessibleTableInterface>
 #include <QApplication>
 #include <QColor>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QPushButton>
 #include <QRect>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -63,6 +69,35 @@ bool Near(QColor a, QColor b) {
   return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
              std::abs(a.blue() - b.blue()) <=
          6;
+}
+
+// Reads the name of every node under `iface`. Of a table it reads every
+// cell, or as a screen reader meeting a large one does, its first row.
+void ReadTree(QAccessibleInterface* iface, bool everyCell) {
+  (void)iface->text(QAccessible::Name);
+  int count = iface->childCount();
+  if (const QAccessibleTableInterface* table = iface->tableInterface(); table && !everyCell) {
+    count = std::min(count, table->columnCount());
+  }
+  for (int i = 0; i < count; ++i) {
+    if (QAccessibleInterface* child = iface->child(i)) {
+      ReadTree(child, everyCell);
+    }
+  }
+}
+
+// Starts the accessibility bus as a desktop session does; Qt's bridge joins
+// it from the event loop once it runs.
+bool WaitForAssistiveTechnology() {
+  QDBusConnectionInterface* bus = QDBusConnection::sessionBus().interface();
+  if (bus == nullptr || !bus->startService("org.a11y.Bus").isValid()) {
+    return false;
+  }
+  for (int i = 0; i < 500 && !QAccessible::isActive(); ++i) {
+    QCoreApplication::processEvents();
+    QThread::msleep(10);
+  }
+  return QAccessible::isActive();
 }
 
 long ResidentKb() {
@@ -161,6 +196,32 @@ int RunPeerChild(int argc, char** argv) {
     const double newGame = TimeNewGame(peer, "102", "2000");
     const double reveal = TimeReveal(peer, closer).reveal;
     HideWindow(window);
+    Say(std::to_string(newGame) + " " + std::to_string(reveal));
+  }
+  return 0;
+}
+
+int RunWindowSystemChild(int argc, char** argv, TreeReading reading) {
+  TApplication application(argc, argv);
+  const bool listening =
+      qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON") && WaitForAssistiveTechnology();
+  QWidget& host = OpenGameWindow(application);
+  GameDesign game(*Form1);
+  MessageBoxCloser closer(QString::fromUtf8("Вы проиграли!"));
+  const auto read = [&] {
+    if (listening && reading != TreeReading::None) {
+      ReadTree(QAccessible::queryAccessibleInterface(&host), reading == TreeReading::EveryCell);
+    }
+  };
+  TimeNewGame(game, "102", "2000");
+  TimeReveal(game, closer);
+  Say(std::string("ready ") + (listening ? "1" : "0"));
+  std::string order;
+  while (std::getline(std::cin, order) && order == "round") {
+    read();
+    const double newGame = TimeNewGame(game, "102", "2000");
+    read();
+    const double reveal = TimeReveal(game, closer).reveal;
     Say(std::to_string(newGame) + " " + std::to_string(reveal));
   }
   return 0;

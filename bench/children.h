@@ -17,6 +17,18 @@ int RunPeerWindowStartupChild(int argc, char** argv);
 // says "ready"; then for each "round" it reads it plays one 102 x 102 game to
 // its loss and says "<new game us> <reveal us>".
 int RunPeerChild(int argc, char** argv);
+// How much of the window's tree a screen reader reads before each step, so
+// that the step meets the interfaces that reading made: none, all of it
+// but the board's cells after the first row (as one meeting a large table
+// does), or every cell.
+enum class TreeReading { None, FirstRow, EveryCell };
+
+// The game's window on a real X server, as the conventional child: after a
+// first game it says "ready <1 if assistive technology listens, else 0>";
+// then for each "round" it plays one 102 x 102 game to its loss and says
+// "<new game us> <reveal us>", reading the tree before each step while
+// assistive technology listens.
+int RunWindowSystemChild(int argc, char** argv, TreeReading reading);
 // Plays 100 lost 102 x 102 games; writes the resident memory in kB after
 // the first and after the last, as "<games> <kb>".
 int RunMemoryChild(int argc, char** argv);

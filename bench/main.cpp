@@ -26,6 +26,7 @@
 #include "bench/game_design.h"
 #include "bench/message_box_closer.h"
 #include "bench/paint_counter.h"
+#include "bench/screen_reader_figures.h"
 #include "bench/series.h"
 #include "bench/steps.h"
 #include "bench/window_driver.h"
@@ -192,6 +193,7 @@ int RunBench(int argc, char** argv, int rounds) {
   }
 
   peer.Finish();
+  const ScreenReaderFigures screenReader = MeasureScreenReader(program, rounds);
 
   TimeNewGame(game, "10", "25");
   TimeReveal(game, closer);
@@ -207,10 +209,27 @@ int RunBench(int argc, char** argv, int rounds) {
     }
   }
 
-  for (const Series* series : std::initializer_list<const Series*>{
-           &startup.game, &startup.peer, &startup.peerWindow, &newGame10, &newGame102, &clickCell,
-           &reveal, &messageBox, &generate, &saturated, &floor, &peerNewGame, &peerReveal,
-           &memory.afterOne, &memory.afterHundred}) {
+  for (const Series* series : std::initializer_list<const Series*>{&startup.game,
+                                                                   &startup.peer,
+                                                                   &startup.peerWindow,
+                                                                   &newGame10,
+                                                                   &newGame102,
+                                                                   &clickCell,
+                                                                   &reveal,
+                                                                   &messageBox,
+                                                                   &generate,
+                                                                   &saturated,
+                                                                   &floor,
+                                                                   &peerNewGame,
+                                                                   &peerReveal,
+                                                                   &memory.afterOne,
+                                                                   &memory.afterHundred,
+                                                                   &screenReader.newGame,
+                                                                   &screenReader.reveal,
+                                                                   &screenReader.boardNewGame,
+                                                                   &screenReader.boardReveal,
+                                                                   &screenReader.plainNewGame,
+                                                                   &screenReader.plainReveal}) {
     Print(series->Line());
   }
   PrintRatio(newGame102, peerNewGame);
@@ -218,6 +237,8 @@ int RunBench(int argc, char** argv, int rounds) {
   PrintRatio(newGame102, floor);
   PrintRatio(startup.game, startup.peer);
   PrintRatio(startup.game, startup.peerWindow);
+  PrintRatio(screenReader.newGame, screenReader.plainNewGame);
+  PrintRatio(screenReader.reveal, screenReader.plainReveal);
   char growth[96];
   std::snprintf(growth, sizeof growth, "growth rss_after_100-rss_after_1 kb=%.0f",
                 memory.growth.Median());
@@ -239,6 +260,15 @@ int Run(int argc, char** argv) {
     }
     if (mode == "peer") {
       return RunPeerChild(argc, argv);
+    }
+    if (mode == "window-system") {
+      return RunWindowSystemChild(argc, argv, TreeReading::None);
+    }
+    if (mode == "screen-reader-row") {
+      return RunWindowSystemChild(argc, argv, TreeReading::FirstRow);
+    }
+    if (mode == "screen-reader-board") {
+      return RunWindowSystemChild(argc, argv, TreeReading::EveryCell);
     }
     if (mode == "memory") {
       return RunMemoryChild(argc, argv);

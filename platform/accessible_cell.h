@@ -2,13 +2,9 @@
 
 #include <string>
 
-class TControl;
-
-// What assistive technology is told of one cell of a grid.
+// What assistive technology is told of one cell of a grid, or of the
+// control that covers it and stands for it.
 struct TAccessibleCell {
-  // A control laid over the cell that stands for it while it covers it, or
-  // nullptr. It is then told as that cell, under the cell's name.
-  TControl* cover = nullptr;
   std::string name;
   std::string description;
 };

@@ -65,8 +65,11 @@ class TDrawGrid : public TWinControl {
   // Valid while OnDrawCell runs.
   TCanvas& Canvas() const { return *canvas_; }
   TDrawCellEvent OnDrawCell;
-  // Asked only while assistive technology listens; without it a cell is told
-  // by its place alone.
+  // Asked only while assistive technology listens. The control laid over a
+  // cell that stands for it there, or nullptr; asked often, so cheap.
+  std::function<TControl*(int ACol, int ARow)> OnAccessibleCover;
+  // What a cell, or the control that covers it, is called; without it a
+  // cell is told by its place alone.
   std::function<TAccessibleCell(int ACol, int ARow)> OnAccessibleCell;
 
   void Paint(TCanvas& canvas) override;

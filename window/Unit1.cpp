@@ -31,6 +31,7 @@ int BoardSizeFrom(const TEdit& field) {
 TForm1::TForm1(TComponent* AOwner) : TForm(AOwner) {
   SetName("Form1");
   LoadStoredLayout();
+  DrawGrid1->OnAccessibleCover = [this](int ACol, int ARow) { return CellCover(ACol, ARow); };
   DrawGrid1->OnAccessibleCell = [this](int ACol, int ARow) { return AccessibleCell(ACol, ARow); };
 }
 

@@ -43,8 +43,9 @@ class TForm1 : public TForm {
   void ReleaseCellButtons();
   void RevealAll();
   void GiveThrowAwayName(TButton* button);
-  // What assistive technology is told of a cell: its button while covered,
-  // else what it shows.
+  // What assistive technology is told of a cell: it is its button while
+  // covered, named for its place; else it is what it shows.
+  TButton* CellCover(int ACol, int ARow) const;
   TAccessibleCell AccessibleCell(int ACol, int ARow) const;
 };
 

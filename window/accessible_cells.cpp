@@ -15,12 +15,17 @@ std::string ShownText(std::uint8_t value) {
 
 }  // namespace
 
+TButton* TForm1::CellCover(int ACol, int ARow) const {
+  if (ACol >= BoardCols || ARow >= BoardRows) {
+    return nullptr;
+  }
+  TButton* button = CellButtons[ACol][ARow];
+  return button != nullptr && button->Visible() ? button : nullptr;
+}
+
 TAccessibleCell TForm1::AccessibleCell(int ACol, int ARow) const {
   TAccessibleCell cell;
-  const bool onBoard = ACol < BoardCols && ARow < BoardRows;
-  TButton* button = onBoard ? CellButtons[ACol][ARow] : nullptr;
-  if (button != nullptr && button->Visible()) {
-    cell.cover = button;
+  if (CellCover(ACol, ARow) != nullptr) {
     cell.name = "Столбец " + IntToStr(ACol + 1) + ", строка " + IntToStr(ARow + 1);
     return cell;
   }

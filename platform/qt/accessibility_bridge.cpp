@@ -37,12 +37,16 @@ struct Bridge {
   // it is the same.
   std::uint64_t generation = 1;
   std::unordered_map<const TControl*, QAccessible::Id> ids;
-  std::unordered_map<const TWinControl*, ContainerEntry> containers;
+  // Keyed by the container as a control, so that a control that goes finds
+  // its entry without a cast.
+  std::unordered_map<const TControl*, ContainerEntry> containers;
   // Grids whose interface was made: controls beside them may cover cells.
   std::vector<TDrawGrid*> grids;
   // What changed since the last flush, of what assistive technology has seen.
   std::unordered_set<TControl*> changed;
-  std::unordered_set<const TWinControl*> reordered;
+  // Containers whose children may have changed, with the children that
+  // were shown, hidden or put there; nullptr for one that went.
+  std::unordered_map<const TWinControl*, std::vector<TControl*>> reordered;
   std::unordered_set<TDrawGrid*> tables;
   // Controls laid over a grid's cell that were shown, hidden, enabled or
   // disabled: changes of the table's cells.
@@ -100,8 +104,8 @@ bool CellUnder(const TDrawGrid& grid, const TControl& control, CoveredCell& cell
 
 bool Covers(const std::vector<TDrawGrid*>& grids, const TControl& control, CoveredCell& cell) {
   for (TDrawGrid* grid : grids) {
-    if (grid->OnAccessibleCell && CellUnder(*grid, control, cell) &&
-        grid->OnAccessibleCell(cell.col, cell.row).cover == &control) {
+    if (grid->OnAccessibleCover && CellUnder(*grid, control, cell) &&
+        grid->OnAccessibleCover(cell.col, cell.row) == &control) {
       return true;
     }
   }
@@ -109,6 +113,11 @@ bool Covers(const std::vector<TDrawGrid*>& grids, const TControl& control, Cover
 }
 
 const ContainerEntry& Entry(const TWinControl& container) {
+  // Most containers (every button) hold nothing: no entry for them.
+  static const ContainerEntry empty;
+  if (container.ControlCount() == 0) {
+    return empty;
+  }
   Bridge& bridge = State();
   ContainerEntry& entry = bridge.containers[&container];
   if (entry.generation == bridge.generation) {
@@ -167,10 +176,27 @@ void SendCell(const CoveredCell& cell) {
   }
 }
 
-void SendReorder(const TWinControl& container) {
+// Whether each of `children` is as much in the list as it was: a grid
+// hidden and shown again at once is no change. Cheaper than making the
+// list again, which a board of buttons makes long.
+bool SameChildren(const ContainerEntry& entry, const std::vector<TControl*>& children) {
+  CoveredCell cell;
+  for (const TControl* child : children) {
+    if (child == nullptr) {
+      return false;
+    }
+    const bool was = std::find(entry.shown.begin(), entry.shown.end(), child) != entry.shown.end();
+    if (was != (child->Visible() && !Covers(entry.grids, *child, cell))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+void SendReorder(const TWinControl& container, const std::vector<TControl*>& children) {
   Bridge& bridge = State();
   const auto found = bridge.containers.find(&container);
-  if (found == bridge.containers.end()) {
+  if (found == bridge.containers.end() || SameChildren(found->second, children)) {
     return;
   }
   const std::vector<TControl*> before = found->second.shown;
@@ -205,7 +231,7 @@ void Flush() {
   Bridge& bridge = State();
   bridge.flushPosted = false;
   std::unordered_set<TControl*> changed;
-  std::unordered_set<const TWinControl*> reordered;
+  std::unordered_map<const TWinControl*, std::vector<TControl*>> reordered;
   std::unordered_set<TDrawGrid*> tables;
   std::unordered_map<TControl*, CoveredCell> cells;
   changed.swap(bridge.changed);
@@ -220,11 +246,6 @@ void Flush() {
       SendState(*control);
     }
   }
-  if (cells.size() > kBurst) {
-    for (const auto& [control, cell] : cells) {
-      tables.insert(cell.grid);
-    }
-  }
   for (TDrawGrid* grid : tables) {
     SendTableReset(*grid);
   }
@@ -234,22 +255,37 @@ void Flush() {
       SendCell(cell);
     }
   }
-  for (const TWinControl* container : reordered) {
-    SendReorder(*container);
+  for (const auto& [container, children] : reordered) {
+    SendReorder(*container, children);
   }
   SendFocus();
 }
 
+bool IsSeenGrid(const TControl& control) {
+  const std::vector<TDrawGrid*>& grids = State().grids;
+  return std::find(grids.begin(), grids.end(), &control) != grids.end();
+}
+
 // A control over a cell of a grid that assistive technology has seen
-// changes that cell.
+// changes that cell. Past a burst the grid's table is told as a whole, and
+// the cells are no longer noted one by one.
 bool NoteCellChange(TControl& control) {
   Bridge& bridge = State();
   CoveredCell cell;
   for (TDrawGrid* grid : bridge.grids) {
-    if (CellUnder(*grid, control, cell)) {
+    if (!CellUnder(*grid, control, cell)) {
+      continue;
+    }
+    if (bridge.tables.contains(grid)) {
+      return true;
+    }
+    if (bridge.cells.size() < kBurst) {
       bridge.cells[&control] = cell;
       return true;
     }
+    bridge.tables.insert(grid);
+    std::erase_if(bridge.cells, [grid](const auto& entry) { return entry.second.grid == grid; });
+    return true;
   }
   return false;
 }
@@ -270,9 +306,9 @@ void Forget(const TControl& control) {
   }
   const QAccessible::Id id = found->second;
   bridge.ids.erase(found);
-  std::erase(bridge.grids, &control);
-  if (auto* grid = dynamic_cast<GridAccessible*>(QAccessible::accessibleInterface(id))) {
-    grid->ForgetCells();
+  if (IsSeenGrid(control)) {
+    std::erase(bridge.grids, &control);
+    static_cast<GridAccessible*>(QAccessible::accessibleInterface(id))->ForgetCells();
   }
   QAccessible::deleteAccessibleInterface(id);
 }
@@ -373,14 +409,19 @@ void AccessibilityBridge::StateChanged(TControl& control) {
   if (!bridge.listening) {
     return;
   }
-  if (!NoteCellChange(control) && bridge.ids.contains(&control)) {
-    bridge.changed.insert(&control);
+  // A control over a cell is told as that cell, never among its container's
+  // children: a new board or an uncovered one is no change of the panel.
+  if (!NoteCellChange(control)) {
+    if (bridge.ids.contains(&control)) {
+      bridge.changed.insert(&control);
+    }
+    if (const TWinControl* parent = control.Parent();
+        parent && bridge.containers.contains(parent)) {
+      bridge.reordered[parent].push_back(&control);
+    }
   }
-  if (const TWinControl* parent = control.Parent(); parent && bridge.containers.contains(parent)) {
-    bridge.reordered.insert(parent);
-  }
-  if (auto* grid = dynamic_cast<TDrawGrid*>(&control); grid && bridge.ids.contains(grid)) {
-    bridge.tables.insert(grid);
+  if (IsSeenGrid(control)) {
+    bridge.tables.insert(static_cast<TDrawGrid*>(&control));
   }
   PostFlush();
 }
@@ -391,12 +432,17 @@ void AccessibilityBridge::ControlGone(TControl& control) {
     return;
   }
   ++bridge.generation;
-  bridge.changed.erase(&control);
-  bridge.cells.erase(&control);
-  std::erase_if(bridge.reordered, [&control](const TWinControl* c) { return c == &control; });
-  std::erase_if(bridge.containers,
-                [&control](const auto& entry) { return entry.first == &control; });
-  if (std::erase(bridge.grids, &control) > 0) {
+  if (!bridge.changed.empty()) {
+    bridge.changed.erase(&control);
+  }
+  if (!bridge.cells.empty()) {
+    bridge.cells.erase(&control);
+  }
+  if (bridge.containers.erase(&control) > 0) {
+    std::erase_if(bridge.reordered,
+                  [&control](const auto& entry) { return entry.first == &control; });
+  }
+  if (IsSeenGrid(control)) {
     std::erase_if(bridge.tables, [&control](const TDrawGrid* grid) { return grid == &control; });
     std::erase_if(bridge.cells,
                   [&control](const auto& entry) { return entry.second.grid == &control; });
@@ -415,9 +461,16 @@ void AccessibilityBridge::ControlGone(TControl& control) {
       Forget(*each);
     }
   }
-  if (const TWinControl* parent = control.Parent();
-      parent && bridge.listening && bridge.containers.contains(parent)) {
-    bridge.reordered.insert(parent);
-    PostFlush();
+  const TWinControl* parent = control.Parent();
+  if (parent == nullptr || !bridge.listening || !bridge.containers.contains(parent)) {
+    return;
   }
+  CoveredCell cell;
+  for (TDrawGrid* grid : bridge.grids) {
+    if (CellUnder(*grid, control, cell)) {
+      return;
+    }
+  }
+  bridge.reordered[parent].push_back(nullptr);
+  PostFlush();
 }

@@ -114,15 +114,16 @@ QString ControlAccessible::text(QAccessible::Text t) const {
   const bool covers = AccessibilityBridge::CoveredCellOf(control_, cell);
   switch (t) {
     case QAccessible::Name:
-      if (covers && control_.Caption().empty()) {
+      if (covers && control_.Caption().empty() && cell.grid->OnAccessibleCell) {
         return QString::fromStdString(cell.grid->OnAccessibleCell(cell.col, cell.row).name);
       }
       // Panels and grids show no caption, whatever it holds.
       return ShowsCaption(control_) ? QString::fromStdString(control_.Caption()) : QString();
     case QAccessible::Description:
-      return covers ? QString::fromStdString(
-                          cell.grid->OnAccessibleCell(cell.col, cell.row).description)
-                    : QString();
+      return covers && cell.grid->OnAccessibleCell
+                 ? QString::fromStdString(
+                       cell.grid->OnAccessibleCell(cell.col, cell.row).description)
+                 : QString();
     default:
       return {};
   }

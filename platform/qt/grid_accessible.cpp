@@ -23,8 +23,8 @@ QAccessibleInterface* GridAccessible::cellAt(int row, int column) const {
   if (row < 0 || row >= grid_.RowCount() || column < 0 || column >= cols) {
     return nullptr;
   }
-  if (grid_.OnAccessibleCell) {
-    if (TControl* cover = grid_.OnAccessibleCell(column, row).cover) {
+  if (grid_.OnAccessibleCover) {
+    if (TControl* cover = grid_.OnAccessibleCover(column, row)) {
       return AccessibilityBridge::InterfaceFor(*cover);
     }
   }
