@@ -93,7 +93,7 @@ bool WaitForAssistiveTechnology() {
   if (bus == nullptr || !bus->startService("org.a11y.Bus").isValid()) {
     return false;
   }
-  for (int i = 0; i < 500 && !QAccessible::isActive(); ++i) {
+  for (int i = 0; i < 2000 && !QAccessible::isActive(); ++i) {
     QCoreApplication::processEvents();
     QThread::msleep(10);
   }
@@ -215,13 +215,18 @@ int RunWindowSystemChild(int argc, char** argv, TreeReading reading) {
   };
   TimeNewGame(game, "102", "2000");
   TimeReveal(game, closer);
+  // The other children's windows share the X server and its middle: each
+  // shows its own only for its round.
+  HideWindow(host);
   Say(std::string("ready ") + (listening ? "1" : "0"));
   std::string order;
   while (std::getline(std::cin, order) && order == "round") {
+    ShowAndWait(host);
     read();
     const double newGame = TimeNewGame(game, "102", "2000");
     read();
     const double reveal = TimeReveal(game, closer).reveal;
+    HideWindow(host);
     Say(std::to_string(newGame) + " " + std::to_string(reveal));
   }
   return 0;

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QtGlobal>
+#include <cctype>
 #include <initializer_list>
 #include <memory>
 #include <sstream>
@@ -12,17 +13,33 @@
 
 namespace {
 
+// The next line the child says. The daemons of its D-Bus session share its
+// output, and one of them greets on it: lines of theirs are passed over.
+std::string ReadReport(ChildProcess& child) {
+  for (;;) {
+    std::string line = child.ReadLine();
+    if (line.starts_with("ready") || (!line.empty() && std::isdigit(line[0]) != 0)) {
+      return line;
+    }
+  }
+}
+
 // One round of a window-system child: each series gets the next figure of
 // the line it says.
 void Round(ChildProcess& child, std::initializer_list<Series*> series) {
   child.WriteLine("round");
-  std::istringstream line(child.ReadLine());
+  std::istringstream line(ReadReport(child));
   for (Series* each : series) {
     double micros = 0;
     line >> micros;
     Check(micros > 0, "the window-system child reports " + each->Name());
     each->Add(micros);
   }
+}
+
+void ExpectReady(ChildProcess& child, const std::string& listening, const std::string& what) {
+  const std::string said = ReadReport(child);
+  Check(said == "ready " + listening, what + " (the child said \"" + said + "\")");
 }
 
 }  // namespace
@@ -41,11 +58,11 @@ ScreenReaderFigures MeasureScreenReader(const std::string& program, int rounds) 
 
   ScreenReaderFigures figures;
   ChildProcess rowReader(program, "screen-reader-row", listening);
-  Check(rowReader.ReadLine() == "ready 1", "assistive technology listens to the window");
+  ExpectReady(rowReader, "1", "a screen reader reading the first row listens");
   ChildProcess boardReader(program, "screen-reader-board", listening);
-  Check(boardReader.ReadLine() == "ready 1", "assistive technology listens to the window");
+  ExpectReady(boardReader, "1", "a screen reader reading every cell listens");
   ChildProcess without(program, "window-system", plain);
-  Check(without.ReadLine() == "ready 0", "no assistive technology listens to the other window");
+  ExpectReady(without, "0", "no screen reader listens to the plain window");
   for (int round = 0; round < rounds; ++round) {
     Round(rowReader, {&figures.newGame, &figures.reveal});
     Round(boardReader, {&figures.boardNewGame, &figures.boardReveal});
