@@ -23,10 +23,6 @@ void TEdit::Change() {
   }
 }
 
-std::string TEdit::AccessibleName() const {
-  return lineEdit_->AccessibleName();
-}
-
 void TEdit::SetAccessibleName(const std::string& name) {
   lineEdit_->SetAccessibleName(name);
 }

@@ -23,7 +23,6 @@ class TEdit : public TWinControl {
   void Change();
 
   // What assistive technology calls the field.
-  std::string AccessibleName() const;
   void SetAccessibleName(const std::string& name);
 
   void SelectAll();

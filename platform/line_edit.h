@@ -16,7 +16,6 @@ class LineEdit {
   virtual std::string Text() const = 0;
   virtual void SetText(const std::string& text) = 0;
   // What assistive technology calls the field.
-  virtual std::string AccessibleName() const = 0;
   virtual void SetAccessibleName(const std::string& name) = 0;
   virtual void SelectAll() = 0;
   virtual int SelStart() const = 0;

@@ -98,12 +98,16 @@ QAccessibleInterface* ControlAccessible::childAt(int x, int y) const {
   return nullptr;
 }
 
+// The focused control when it is in the tree below this one, as the tree
+// is told: a focused cell button is under its table, not its panel.
 QAccessibleInterface* ControlAccessible::focusChild() const {
   const TForm* form = control_.ParentForm();
   TWinControl* focused = form != nullptr ? form->ActiveControl() : nullptr;
-  for (TControl* c = focused; c != nullptr; c = c->Parent()) {
-    if (c->Parent() == &control_) {
-      return AccessibilityBridge::InterfaceFor(*focused);
+  QAccessibleInterface* target =
+      focused != nullptr ? AccessibilityBridge::InterfaceFor(*focused) : nullptr;
+  for (QAccessibleInterface* at = target; at != nullptr; at = at->parent()) {
+    if (at->parent() == this) {
+      return target;
     }
   }
   return nullptr;

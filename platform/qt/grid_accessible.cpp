@@ -75,10 +75,6 @@ QAccessibleInterface* GridAccessible::childAt(int x, int y) const {
   return cellAt(row, col);
 }
 
-QAccessibleInterface* GridAccessible::focusChild() const {
-  return nullptr;
-}
-
 void* GridAccessible::interface_cast(QAccessible::InterfaceType type) {
   if (type == QAccessible::TableInterface) {
     return static_cast<QAccessibleTableInterface*>(this);

@@ -21,7 +21,6 @@ class GridAccessible : public ControlAccessible, public QAccessibleTableInterfac
   int childCount() const override;
   int indexOfChild(const QAccessibleInterface* child) const override;
   QAccessibleInterface* childAt(int x, int y) const override;
-  QAccessibleInterface* focusChild() const override;
   QAccessible::Role role() const override { return QAccessible::Table; }
   void* interface_cast(QAccessible::InterfaceType type) override;
 

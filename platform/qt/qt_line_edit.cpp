@@ -92,10 +92,6 @@ QtLineEdit::~QtLineEdit() {
   }
 }
 
-std::string QtLineEdit::AccessibleName() const {
-  return widget_ != nullptr ? widget_->accessibleName().toStdString() : std::string();
-}
-
 void QtLineEdit::SetAccessibleName(const std::string& name) {
   if (widget_ != nullptr) {
     widget_->setAccessibleName(QString::fromStdString(name));

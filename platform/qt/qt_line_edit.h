@@ -18,7 +18,6 @@ class QtLineEdit : public QObject, public LineEdit {
 
   std::string Text() const override;
   void SetText(const std::string& text) override;
-  std::string AccessibleName() const override;
   void SetAccessibleName(const std::string& name) override;
   void SelectAll() override;
   int SelStart() const override;

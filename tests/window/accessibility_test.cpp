@@ -72,6 +72,18 @@ TEST_F(AccessibilityTest, ACoveredCellIsItsButtonAndAnUncoveredOneWhatItShows) {
   EXPECT_EQ(boardArea->child(0), Table());
 }
 
+TEST_F(AccessibilityTest, AFocusedCellButtonIsFoundUnderItsTable) {
+  Listen();
+  StartGame("10", "25");
+  form->CellButtons[2][5]->SetFocus();
+  QAccessibleInterface* button = Cell(2, 5);
+  EXPECT_TRUE(button->state().focused);
+  EXPECT_FALSE(Cell(1, 5)->state().focused);
+  EXPECT_EQ(Table()->focusChild(), button);
+  EXPECT_EQ(AccessibilityBridge::InterfaceFor(*form->Panel3)->focusChild(), button);
+  EXPECT_EQ(AccessibilityBridge::InterfaceFor(*form->Panel1)->focusChild(), nullptr);
+}
+
 TEST_F(AccessibilityTest, InterfacesGoWithTheirControls) {
   Listen();
   StartGame("10", "25");
