@@ -115,10 +115,11 @@ bool Covers(const std::vector<TDrawGrid*>& grids, const TControl& control, Cover
 const ContainerEntry& Entry(const TWinControl& container) {
   // Most containers (every button) hold nothing: no entry for them.
   static const ContainerEntry empty;
+  Bridge& bridge = State();
   if (container.ControlCount() == 0) {
+    bridge.containers.erase(&container);
     return empty;
   }
-  Bridge& bridge = State();
   ContainerEntry& entry = bridge.containers[&container];
   if (entry.generation == bridge.generation) {
     return entry;
@@ -374,6 +375,36 @@ QAccessibleInterface* AccessibilityBridge::ParentOf(TControl& control) {
 
 const std::vector<TControl*>& AccessibilityBridge::ShownChildren(const TWinControl& container) {
   return Entry(container).shown;
+}
+
+QAccessibleInterface* AccessibilityBridge::Child(const TWinControl& container, int index) {
+  const std::vector<TControl*>& shown = ShownChildren(container);
+  if (index < 0 || index >= static_cast<int>(shown.size())) {
+    return nullptr;
+  }
+  return InterfaceFor(*shown[index]);
+}
+
+int AccessibilityBridge::IndexOfChild(const TWinControl& container,
+                                      const QAccessibleInterface* child) {
+  const std::vector<TControl*>& shown = ShownChildren(container);
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    if (InterfaceFor(*shown[i]) == child) {
+      return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
+
+QAccessibleInterface* AccessibilityBridge::ChildAt(const TWinControl& container, int x, int y) {
+  const std::vector<TControl*>& shown = ShownChildren(container);
+  for (auto each = shown.rbegin(); each != shown.rend(); ++each) {
+    QAccessibleInterface* at = InterfaceFor(**each);
+    if (at != nullptr && at->rect().contains(x, y)) {
+      return at;
+    }
+  }
+  return nullptr;
 }
 
 bool AccessibilityBridge::CoveredCellOf(const TControl& control, CoveredCell& cell) {

@@ -40,6 +40,11 @@ class AccessibilityBridge {
   // The children of a container as the tree shows them: the showing ones in
   // z-order, without those that stand for a grid's cell.
   static const std::vector<TControl*>& ShownChildren(const TWinControl& container);
+  // Those children's interfaces: by index, the index of one, and the
+  // topmost whose place on the screen holds a point.
+  static QAccessibleInterface* Child(const TWinControl& container, int index);
+  static int IndexOfChild(const TWinControl& container, const QAccessibleInterface* child);
+  static QAccessibleInterface* ChildAt(const TWinControl& container, int x, int y);
   // Whether a control stands for a cell of a grid beside it.
   static bool CoveredCellOf(const TControl& control, CoveredCell& cell);
   // A rectangle in the control's own coordinates, on the screen.

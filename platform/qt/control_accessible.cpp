@@ -57,14 +57,7 @@ QAccessibleInterface* ControlAccessible::parent() const {
 
 QAccessibleInterface* ControlAccessible::child(int index) const {
   const TWinControl* container = AsContainer(control_);
-  if (container == nullptr) {
-    return nullptr;
-  }
-  const std::vector<TControl*>& shown = AccessibilityBridge::ShownChildren(*container);
-  if (index < 0 || index >= static_cast<int>(shown.size())) {
-    return nullptr;
-  }
-  return AccessibilityBridge::InterfaceFor(*shown[index]);
+  return container != nullptr ? AccessibilityBridge::Child(*container, index) : nullptr;
 }
 
 int ControlAccessible::childCount() const {
@@ -76,26 +69,12 @@ int ControlAccessible::childCount() const {
 
 int ControlAccessible::indexOfChild(const QAccessibleInterface* child) const {
   const TWinControl* container = AsContainer(control_);
-  if (container == nullptr || child == nullptr) {
-    return -1;
-  }
-  const std::vector<TControl*>& shown = AccessibilityBridge::ShownChildren(*container);
-  for (std::size_t i = 0; i < shown.size(); ++i) {
-    if (AccessibilityBridge::InterfaceFor(*shown[i]) == child) {
-      return static_cast<int>(i);
-    }
-  }
-  return -1;
+  return container != nullptr ? AccessibilityBridge::IndexOfChild(*container, child) : -1;
 }
 
 QAccessibleInterface* ControlAccessible::childAt(int x, int y) const {
-  for (int i = childCount() - 1; i >= 0; --i) {
-    QAccessibleInterface* at = child(i);
-    if (at != nullptr && at->rect().contains(x, y)) {
-      return at;
-    }
-  }
-  return nullptr;
+  const TWinControl* container = AsContainer(control_);
+  return container != nullptr ? AccessibilityBridge::ChildAt(*container, x, y) : nullptr;
 }
 
 // The focused control when it is in the tree below this one, as the tree

@@ -7,11 +7,7 @@ FormAccessible::FormAccessible(QWidget* host, TForm& form)
     : QAccessibleWidget(host, QAccessible::Window), form_(form) {}
 
 QAccessibleInterface* FormAccessible::child(int index) const {
-  const std::vector<TControl*>& shown = AccessibilityBridge::ShownChildren(form_);
-  if (index < 0 || index >= static_cast<int>(shown.size())) {
-    return nullptr;
-  }
-  return AccessibilityBridge::InterfaceFor(*shown[index]);
+  return AccessibilityBridge::Child(form_, index);
 }
 
 int FormAccessible::childCount() const {
@@ -19,23 +15,11 @@ int FormAccessible::childCount() const {
 }
 
 int FormAccessible::indexOfChild(const QAccessibleInterface* child) const {
-  const std::vector<TControl*>& shown = AccessibilityBridge::ShownChildren(form_);
-  for (std::size_t i = 0; i < shown.size(); ++i) {
-    if (AccessibilityBridge::InterfaceFor(*shown[i]) == child) {
-      return static_cast<int>(i);
-    }
-  }
-  return -1;
+  return AccessibilityBridge::IndexOfChild(form_, child);
 }
 
 QAccessibleInterface* FormAccessible::childAt(int x, int y) const {
-  for (int i = childCount() - 1; i >= 0; --i) {
-    QAccessibleInterface* at = child(i);
-    if (at != nullptr && at->rect().contains(x, y)) {
-      return at;
-    }
-  }
-  return nullptr;
+  return AccessibilityBridge::ChildAt(form_, x, y);
 }
 
 QAccessibleInterface* FormAccessible::focusChild() const {
