@@ -133,8 +133,9 @@ bool GridAccessible::unselectColumn(int column) {
   return false;
 }
 
+// A cell's interface reads the grid afresh each time, so it outlives any
+// change of what the cells hold; cellAt makes them anew when the grid's
+// size changes.
 void GridAccessible::modelChange(QAccessibleTableModelChangeEvent* event) {
-  if (event->modelChangeType() == QAccessibleTableModelChangeEvent::ModelReset) {
-    ForgetCells();
-  }
+  (void)event;
 }

@@ -13,8 +13,8 @@ class GridAccessible : public ControlAccessible, public QAccessibleTableInterfac
  public:
   explicit GridAccessible(TDrawGrid& grid);
   TDrawGrid& Grid() const { return grid_; }
-  // Frees the cells made so far; they go with the grid's interface or when
-  // the table changes as a whole.
+  // Frees the cells made so far; they go with the grid's interface, or when
+  // the grid's size changes.
   void ForgetCells();
 
   QAccessibleInterface* child(int index) const override;
