@@ -1,6 +1,7 @@
 #include "tests/support/form_driver.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 
@@ -28,6 +29,14 @@ void ProcessEvents() {
   QApplication::processEvents();
   QApplication::sendPostedEvents();
   QApplication::processEvents();
+}
+
+// The offscreen platform's screen grab copies the window's backing store
+// without painting anything.
+QImage ScreenOf(TForm& form) {
+  ProcessEvents();
+  QWidget* host = HostWidget(form);
+  return host->screen()->grabWindow(host->winId()).toImage();
 }
 
 QImage GrabForm(TForm& form) {

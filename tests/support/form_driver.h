@@ -13,7 +13,12 @@ class TForm;
 void ShowForm(TForm& form);
 // Runs the pending events, paints included.
 void ProcessEvents();
-// The form's client area as painted now (pending paints are done first).
+// The form's client area as the screen shows it once the pending paints are
+// done: the window's own backing store, which holds only what the paint
+// events really painted. Checks that a step repaints something read this.
+QImage ScreenOf(TForm& form);
+// The form's client area painted afresh, all of it: a whole picture, blind
+// to what a step failed to repaint.
 QImage GrabForm(TForm& form);
 QColor PixelAt(const QImage& image, int x, int y);
 

@@ -4,14 +4,17 @@
 #include <QtGlobal>
 
 #include "platform/application.h"
+#include "tests/support/message_box_guard.h"
 
 // The GUI suites' main: the offscreen platform unless told otherwise, and the
-// application object, titled after the test program.
+// application object, titled after the test program, and a guard against
+// message boxes that no test waits for.
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
   testing::InitGoogleTest(&argc, argv);
   TApplication application(argc, argv);
+  MessageBoxGuard guard;
   return RUN_ALL_TESTS();
 }

@@ -7,6 +7,8 @@
 #include <QElapsedTimer>
 #include <QTimer>
 
+#include "tests/support/message_box_guard.h"
+
 SeenMessageBox CloseNextMessageBox(const std::function<void()>& trigger,
                                    const std::function<void(QMessageBox& box)>& close,
                                    const std::function<void()>& whileOpen) {
@@ -37,7 +39,9 @@ SeenMessageBox CloseNextMessageBox(const std::function<void()>& trigger,
     close(*box);
   });
   poll.start();
+  MessageBoxGuard::Expect(1);
   trigger();
+  MessageBoxGuard::Expect(0);
   poll.stop();
   if (!seen.seen) {
     ADD_FAILURE() << "no message box appeared";

@@ -18,7 +18,8 @@ struct SeenMessageBox {
 // Runs `trigger`, which is expected to open a modal message box and wait in
 // it. Once the box is up, runs `whileOpen` (to look at the window behind
 // it), records the box, and closes it with `close`. Fails the test when no
-// box appears within a few seconds.
+// box appears within a few seconds. A second box while `trigger` runs is
+// one the test did not expect.
 SeenMessageBox CloseNextMessageBox(const std::function<void()>& trigger,
                                    const std::function<void(QMessageBox& box)>& close,
                                    const std::function<void()>& whileOpen = {});
