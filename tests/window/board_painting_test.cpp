@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <string>
 
 #include "tests/window/form1_fixture.h"
@@ -16,34 +17,42 @@ struct CellLook {
 
 class LostBoardTest : public Form1Test, public testing::WithParamInterface<CellLook> {};
 
+// Within one pixel of the cell's centre, judged by the ink's bounding box.
+void ExpectCentred(const QRect& ink) {
+  ASSERT_FALSE(ink.isEmpty()) << "no ink";
+  EXPECT_LE(std::abs(ink.left() - (19 - ink.right())), 2) << "left " << ink.left();
+  EXPECT_LE(std::abs(ink.top() - (19 - ink.bottom())), 2) << "top " << ink.top();
+}
+
 // The first board of a run, lost at the mine (5, 0): every cell shows what
 // it holds.
 TEST_P(LostBoardTest, CellShowsWhatItHolds) {
   const CellLook& c = GetParam();
   StartGame("10", "25");
   LoseAt(5, 0);
-  const QImage image = GrabForm(*form);
-  const QColor grey(0xF0, 0xF0, 0xF0);
+  const QImage screen = ScreenOf(*form);
   if (c.mark != Mark::AllRed) {
-    EXPECT_EQ(BackgroundOf(image, c.col, c.row), c.lightGrey ? grey : Rgb(clWindow));
+    EXPECT_EQ(BackgroundOf(screen, c.col, c.row), c.lightGrey ? LightGrey : WindowColour());
   }
-  const int red = PixelsOf(image, c.col, c.row, Rgb(clRed));
-  const int blue = PixelsOf(image, c.col, c.row, Rgb(clBlue));
+  const Ink red = InkOf(screen, c.col, c.row, Red);
+  const Ink blue = InkOf(screen, c.col, c.row, Blue);
   switch (c.mark) {
     case Mark::None:
-      EXPECT_EQ(red + blue, 0);
+      EXPECT_EQ(red.pixels + blue.pixels, 0);
       break;
     case Mark::Red:
-      EXPECT_GT(red, 4);
-      EXPECT_LT(red, 200);
-      EXPECT_EQ(blue, 0);
+      EXPECT_GT(red.pixels, 4);
+      EXPECT_LT(red.pixels, 200);
+      EXPECT_EQ(blue.pixels, 0);
+      ExpectCentred(red.box);
       break;
     case Mark::Blue:
-      EXPECT_GT(blue, 4);
-      EXPECT_EQ(red, 0);
+      EXPECT_GT(blue.pixels, 4);
+      EXPECT_EQ(red.pixels, 0);
+      ExpectCentred(blue.box);
       break;
     case Mark::AllRed:
-      EXPECT_EQ(red, 400);
+      EXPECT_TRUE(Plain(screen, c.col, c.row, Red));
       break;
   }
 }
@@ -64,11 +73,10 @@ INSTANTIATE_TEST_SUITE_P(Cells, LostBoardTest,
 TEST_F(Form1Test, GridLinesAreSilverBetweenTheCells) {
   StartGame("10", "25");
   LoseAt(5, 0);
-  const QImage image = GrabForm(*form);
-  const QColor silver(0xC0, 0xC0, 0xC0);
-  EXPECT_EQ(PixelAt(image, CellX(3) + 20, CellY(3) + 7), silver);
-  EXPECT_EQ(PixelAt(image, CellX(3) + 7, CellY(3) + 20), silver);
-  EXPECT_EQ(PixelAt(image, CellX(9) + 20, CellY(9) + 20), silver);
+  const QImage screen = ScreenOf(*form);
+  EXPECT_EQ(PixelAt(screen, CellX(3) + 20, CellY(3) + 7), Silver);
+  EXPECT_EQ(PixelAt(screen, CellX(3) + 7, CellY(3) + 20), Silver);
+  EXPECT_EQ(PixelAt(screen, CellX(9) + 20, CellY(9) + 20), Silver);
 }
 
 // The grid's current cell shows the selection colour once the grid has lost
@@ -89,9 +97,8 @@ TEST_P(CurrentCellTest, ShowsTheSelectionColourBehindItsContent) {
   ClickCell(c.col, c.row);  // makes it the grid's current cell
   EXPECT_EQ(form->ActiveControl(), form->DrawGrid1);
   ClickCell(0, 1);  // a cell button takes the focus and uncovers an empty cell
-  const QImage image = GrabForm(*form);
-  EXPECT_EQ(BackgroundOf(image, c.col, c.row),
-            c.lightGrey ? QColor(0xF0, 0xF0, 0xF0) : Rgb(clHighlight));
+  EXPECT_EQ(BackgroundOf(ScreenOf(*form), c.col, c.row),
+            c.lightGrey ? LightGrey : SelectionColour());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, CurrentCellTest,
@@ -100,5 +107,61 @@ INSTANTIATE_TEST_SUITE_P(Cells, CurrentCellTest,
                          [](const testing::TestParamInfo<CurrentCell>& info) {
                            return info.param.name;
                          });
+
+// What the screen shows after each step equals a fresh paint of the whole
+// window: no step leaves anything unpainted or stale.
+TEST_F(Form1Test, EachStepLeavesTheScreenAsAWholeRepaintWouldShowIt) {
+  const auto expectFresh = [this](const char* step) {
+    const QImage screen = ScreenOf(*form);
+    const QImage fresh = GrabForm(*form).convertToFormat(screen.format());
+    ASSERT_EQ(screen.size(), fresh.size()) << step;
+    if (screen == fresh) {
+      return;
+    }
+    int stale = 0;
+    QPoint first;
+    for (int y = 0; y < fresh.height(); ++y) {
+      for (int x = 0; x < fresh.width(); ++x) {
+        if (screen.pixel(x, y) != fresh.pixel(x, y) && stale++ == 0) {
+          first = QPoint(x, y);
+        }
+      }
+    }
+    EXPECT_EQ(stale, 0) << step << ": first stale pixel at (" << first.x() << ", " << first.y()
+                        << ")";
+  };
+  expectFresh("start-up");
+  StartGame("10", "25");
+  expectFresh("a game");
+  ClickCell(0, 0);
+  ClickCell(0, 0);
+  expectFresh("an empty cell uncovered and made the current cell");
+  ClickCell(4, 0);
+  expectFresh("a count uncovered");
+  LoseAt(5, 0);
+  expectFresh("a loss");
+  StartGame("12", "30");
+  expectFresh("a larger game");
+  // The cells nearest the bottom-right corner, on a board this test
+  // doesn't know by heart.
+  const auto nearestCorner = [](bool mine) {
+    for (int row = BoardRows - 1; row >= 0; --row) {
+      for (int col = BoardCols - 1; col >= 0; --col) {
+        if ((Board[col][row] == MineMark) == mine) {
+          return QPoint(col, row);
+        }
+      }
+    }
+    return QPoint(-1, -1);
+  };
+  const QPoint safe = nearestCorner(false);
+  ClickCell(safe.x(), safe.y());
+  expectFresh("a cell uncovered at the far edge");
+  const QPoint mine = nearestCorner(true);
+  LoseAt(mine.x(), mine.y());
+  expectFresh("a second loss");
+  StartGame("7", "25");
+  expectFresh("a smaller game");
+}
 
 }  // namespace

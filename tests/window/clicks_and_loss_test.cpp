@@ -34,13 +34,13 @@ TEST_F(Form1Test, AnEmptyCellIsUncoveredAlone) {
   EXPECT_TRUE(form->CellButtons[0][1]->Visible());
   EXPECT_TRUE(form->CellButtons[1][1]->Visible());
   EXPECT_EQ(VisibleButtons(*form), 99);
-  EXPECT_EQ(PixelsOf(GrabForm(*form), 0, 0, QColor(0xF0, 0xF0, 0xF0)), 400);
+  EXPECT_TRUE(Plain(ScreenOf(*form), 0, 0, LightGrey));
 }
 
 TEST_F(Form1Test, ACountIsShownAndTheGameGoesOn) {
   StartGame("10", "25");
   ClickCell(4, 0);
-  EXPECT_GT(PixelsOf(GrabForm(*form), 4, 0, Rgb(clBlue)), 4);
+  EXPECT_GT(PixelsOf(ScreenOf(*form), 4, 0, Blue), 4);
   EXPECT_FALSE(form->Button1->Enabled());
   EXPECT_EQ(LostCol, -1);
   EXPECT_EQ(VisibleButtons(*form), 99);
@@ -50,7 +50,7 @@ TEST_F(Form1Test, AMineEndsTheGame) {
   StartGame("10", "25");
   int redBehindTheBox = 0;
   const SeenMessageBox box =
-      LoseAt(5, 0, [&] { redBehindTheBox = PixelsOf(GrabForm(*form), 5, 0, Rgb(clRed)); });
+      LoseAt(5, 0, [&] { redBehindTheBox = PixelsOf(ScreenOf(*form), 5, 0, Red); });
 
   EXPECT_EQ(box.caption, Application->Title());
   EXPECT_EQ(box.text, "Вы проиграли!");
@@ -66,7 +66,69 @@ TEST_F(Form1Test, AMineEndsTheGame) {
   EXPECT_EQ(form->ActiveControl(), form->Edit1);
   EXPECT_EQ(form->Edit1->SelStart(), 0);
   EXPECT_EQ(form->Edit1->SelLength(), 2);
-  EXPECT_EQ(PixelsOf(GrabForm(*form), 5, 0, Rgb(clRed)), 400);
+  EXPECT_TRUE(Plain(ScreenOf(*form), 5, 0, Red));
+}
+
+// The lost cell is uncovered before it is recorded: only the reveal's own
+// repaint turns it red, with no other cell around whose repaint could.
+TEST_F(Form1Test, TheOnlyCellOfAOneCellBoardTurnsRedWhenLost) {
+  StartGame("1", "1");
+  LoseAt(0, 0);
+  EXPECT_TRUE(Plain(ScreenOf(*form), 0, 0, Red));
+}
+
+// Cells whose column or row has two digits on a 12 x 12 board, each beside
+// a one-digit cell of the other kind: (10, 5) and (1, 5), (2, 10) and
+// (2, 1), (11, 4) and (1, 4), (10, 11) and (10, 1).
+struct FarCell {
+  const char* name;
+  int col;
+  int row;
+  bool mine;
+};
+
+class FarCellTest : public Form1Test, public testing::WithParamInterface<FarCell> {};
+
+TEST_P(FarCellTest, IsJudgedByItsOwnColumnAndRow) {
+  const FarCell& c = GetParam();
+  StartGame("12", "30");
+  ASSERT_EQ(Board[c.col][c.row] == MineMark, c.mine) << "not the known board";
+  if (c.mine) {
+    const SeenMessageBox box = LoseAt(c.col, c.row);
+    EXPECT_EQ(box.text, "Вы проиграли!");
+    EXPECT_EQ(LostCol, c.col);
+    EXPECT_EQ(LostRow, c.row);
+    EXPECT_TRUE(Plain(ScreenOf(*form), c.col, c.row, Red));
+    EXPECT_TRUE(form->Button1->Enabled());
+  } else {
+    ClickCell(c.col, c.row);
+    const QImage screen = ScreenOf(*form);
+    EXPECT_GT(PixelsOf(screen, c.col, c.row, Blue), 4) << "its count is uncovered";
+    EXPECT_EQ(PixelsOf(screen, c.col, c.row, Red), 0);
+    EXPECT_FALSE(form->Button1->Enabled());
+    EXPECT_EQ(VisibleButtons(*form), 143);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, FarCellTest,
+                         testing::Values(FarCell{"mine_in_column_10", 10, 5, true},
+                                         FarCell{"mine_in_row_10", 2, 10, true},
+                                         FarCell{"count_in_column_11", 11, 4, false},
+                                         FarCell{"count_in_row_11", 10, 11, false}),
+                         [](const testing::TestParamInfo<FarCell>& info) {
+                           return info.param.name;
+                         });
+
+// Most of a 102 x 102 board lies off the window; (101, 101) is a mine and
+// (1, 1) and (101, 1) are not the cell it names.
+TEST_F(Form1Test, AMineOfTheLargestBoardIsJudgedByItsThreeDigitName) {
+  StartGame("102", "2000");
+  ASSERT_EQ(Board[101][101], MineMark) << "not the known board";
+  const SeenMessageBox box = PressOkOnNextMessageBox([&] { PressCellKey(101, 101); });
+  EXPECT_EQ(box.text, "Вы проиграли!");
+  EXPECT_EQ(LostCol, 101);
+  EXPECT_EQ(LostRow, 101);
+  EXPECT_TRUE(form->Button1->Enabled());
 }
 
 TEST_F(Form1Test, ALossRenamesEveryButtonWithOneDrawEach) {

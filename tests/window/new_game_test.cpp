@@ -90,7 +90,7 @@ TEST_P(RefusalTest, ShowsTheErrorAndLeavesTheLostGameOnShow) {
   StartGame("10", "25");
   LoseAt(5, 0);
   const std::uint32_t state = RandomState;
-  const QImage before = GrabForm(*form);
+  const QImage before = ScreenOf(*form);
 
   form->Edit1->SetText(c.size);
   form->Edit3->SetText(c.mines);
@@ -108,7 +108,7 @@ TEST_P(RefusalTest, ShowsTheErrorAndLeavesTheLostGameOnShow) {
   EXPECT_EQ(RandomState, state);
   EXPECT_EQ(form->DrawGrid1->ColCount(), 10);
   EXPECT_EQ(form->ComponentCount(), 110);
-  EXPECT_EQ(GrabForm(*form).copy(290, 259, 210, 210), before.copy(290, 259, 210, 210));
+  EXPECT_EQ(ScreenOf(*form).copy(290, 259, 210, 210), before.copy(290, 259, 210, 210));
 }
 
 const std::string SizeRange = "Размер поля должен быть от 1 до 102.";
@@ -125,6 +125,18 @@ INSTANTIATE_TEST_SUITE_P(
                     Refusal{"no_mines", "10", "0", MineRange},
                     Refusal{"mines_before_size", "103", "x", "'x' is not a valid integer value."}),
     [](const testing::TestParamInfo<Refusal>& info) { return info.param.name; });
+
+// (5, 0) is the first board's mine and an empty cell of the second.
+TEST_F(Form1Test, ANewGameForgetsTheLostCell) {
+  StartGame("10", "25");
+  LoseAt(5, 0);
+  StartGame("10", "25");
+  ClickCell(5, 0);
+  const QImage screen = ScreenOf(*form);
+  EXPECT_TRUE(Plain(screen, 5, 0, WindowColour()));
+  EXPECT_EQ(PixelsOf(screen, 5, 0, Red), 0);
+  EXPECT_FALSE(form->Button1->Enabled()) << "the new game goes on";
+}
 
 TEST_F(Form1Test, ALostGamesButtonsAreReleasedByTheNextStart) {
   StartGame("10", "25");
