@@ -35,6 +35,9 @@ done
 export DISPLAY=:$(cat "$work/display")
 unset QT_QPA_PLATFORM
 
+# The screen before the window, for the first shot to differ from.
+import -window root "$work/shot.ppm"
+
 "$exe" 2>"$work/divlan.log" &
 pids+=($!)
 window=$(timeout 20 xdotool search --sync --onlyvisible --name 'Дивлан' | head -n 1)
@@ -42,14 +45,37 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 origin_x=$X
 origin_y=$Y
 
+# Each shot waits until the screen differs from the last one and then holds
+# still for a moment, so that it shows the whole effect of the step before;
+# a step that changes nothing fails after ten seconds. Screenshots are
+# compared as PPM, which holds the pixels and nothing else.
 # E2E_KEEP_DIR, when set, keeps every screenshot there for a person to see.
 shots=0
+# Takes a screenshot; true when it differs from the last shot.
+snap_differs() {
+  import -window root "$work/next.ppm"
+  ! cmp -s "$work/next.ppm" "$work/shot.ppm"
+}
 shot() {
-  sleep 0.4
-  import -window root "$work/shot.png"
+  local tries=0
+  until snap_differs; do
+    tries=$((tries + 1))
+    if [ "$tries" -ge 200 ]; then
+      failures=$((failures + 1))
+      echo "FAILED: the screen did not change after step $((shots + 1))"
+      break
+    fi
+    sleep 0.05
+  done
+  mv "$work/next.ppm" "$work/shot.ppm"
+  for _ in $(seq 200); do
+    sleep 0.05
+    snap_differs || break
+    mv "$work/next.ppm" "$work/shot.ppm"
+  done
   shots=$((shots + 1))
   if [ -n "${E2E_KEEP_DIR:-}" ]; then
-    cp "$work/shot.png" "$E2E_KEEP_DIR/step-$shots.png"
+    convert "$work/shot.ppm" "$E2E_KEEP_DIR/step-$shots.png"
   fi
 }
 
@@ -57,7 +83,7 @@ shot() {
 # given one.
 count_colour() {
   local x=$1 y=$2 w=$3 h=$4 colour=$5 fuzz=${6:-12%}
-  convert "$work/shot.png" -crop "${w}x${h}+$((origin_x + x))+$((origin_y + y))" +repage \
+  convert "$work/shot.ppm" -crop "${w}x${h}+$((origin_x + x))+$((origin_y + y))" +repage \
     -fuzz "$fuzz" -fill black +opaque "$colour" -fill white -opaque "$colour" \
     -format '%[fx:round(mean*w*h)]' info:
 }
@@ -65,7 +91,7 @@ count_colour() {
 # program runs with; it is read off the first covered cell.
 outline=
 pixel() {
-  convert "$work/shot.png" -crop "1x1+$((origin_x + $1))+$((origin_y + $2))" +repage \
+  convert "$work/shot.ppm" -crop "1x1+$((origin_x + $1))+$((origin_y + $2))" +repage \
     -format '#%[hex:p{0,0}]' info:
 }
 count_dark() { count_colour "$1" "$2" "$3" "$4" "$outline" 4%; }
