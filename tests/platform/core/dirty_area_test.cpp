@@ -50,7 +50,7 @@ TEST_F(DirtyAreaTest, AnAreaOncePaintedTakesNewChangesAgain) {
   left->SetColor(0x00FF00);
   ProcessEvents();
   EXPECT_TRUE(Painted("left"));
-  EXPECT_EQ(PixelAt(GrabForm(form), 5, 5), QColor(Qt::green));
+  EXPECT_EQ(PixelAt(ScreenOf(form), 5, 5), QColor(Qt::green));
 }
 
 }  // namespace

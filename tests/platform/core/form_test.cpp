@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QScreen>
 #include <QWidget>
+#include <stdexcept>
 
+#include "platform/edit.h"
 #include "platform/form.h"
 #include "platform/qt/qt_form_host.h"
 #include "tests/platform/core/probe_control.h"
@@ -170,27 +173,44 @@ TEST(ControlTree, TheNewestChildIsOnTopAndReparentingPutsItThere) {
   EXPECT_EQ(first->FormLeft(), 107);
 }
 
+// An edit's Qt line edit, two containers deep, follows every move, hiding
+// and change of parent above it; an edit beside them stays put.
 TEST(ControlTree, PlacementChangesReachEveryDescendant) {
   EventLog log;
   TForm form(nullptr);
-  auto* outer = new Box(&form, &form, "outer", log);
-  auto* middle = new Box(&form, outer, "middle", log);
-  auto* leaf = new Probe(&form, middle, "leaf", log);
-  auto* bystander = new Probe(&form, &form, "bystander", log);
-  const auto counts = [&] {
-    return std::vector<int>{outer->placements, middle->placements, leaf->placements,
-                            bystander->placements};
+  form.SetClientWidth(300);
+  form.SetClientHeight(200);
+  auto* outer = new Box(&form, &form, "outer", log, {10, 10, 200, 150});
+  auto* middle = new Box(&form, outer, "middle", log, {20, 20, 100, 100});
+  auto* leaf = new TEdit(&form);
+  leaf->SetParent(middle);
+  leaf->SetBounds(5, 5, 40, 20);
+  leaf->SetText("leaf");
+  auto* bystander = new TEdit(&form);
+  bystander->SetParent(&form);
+  bystander->SetBounds(250, 10, 40, 20);
+  bystander->SetText("bystander");
+  ShowForm(form);
+  const auto line = [&form](const char* text) -> QLineEdit& {
+    for (QLineEdit* line : HostWidget(form)->findChildren<QLineEdit*>()) {
+      if (line->text() == text) {
+        return *line;
+      }
+    }
+    throw std::logic_error("no line edit");
   };
-  const std::vector<int> start = counts();
-  outer->SetLeft(5);
+  EXPECT_EQ(line("leaf").geometry(), QRect(35, 35, 40, 20));
+
+  outer->SetLeft(15);
+  EXPECT_EQ(line("leaf").geometry(), QRect(40, 35, 40, 20));
   outer->Hide();
+  EXPECT_FALSE(line("leaf").isVisible());
   outer->Show();
+  EXPECT_TRUE(line("leaf").isVisible());
   middle->SetParent(&form);
-  std::vector<int> moved = counts();
-  EXPECT_EQ(moved[0] - start[0], 3);
-  EXPECT_EQ(moved[1] - start[1], 4);
-  EXPECT_EQ(moved[2] - start[2], 4);
-  EXPECT_EQ(moved[3] - start[3], 0);
+  EXPECT_EQ(line("leaf").geometry(), QRect(25, 25, 40, 20));
+  EXPECT_EQ(line("bystander").geometry(), QRect(250, 10, 40, 20));
+  EXPECT_TRUE(line("bystander").isVisible());
 }
 
 TEST(ControlTree, SetTabOrderMovesAmongTheSiblings) {

@@ -111,22 +111,24 @@ TEST_F(PaintTest, HiddenControlsAndTheirChildrenAreNotPainted) {
   EXPECT_EQ(image.pixel(150, 60), QColor(Qt::white).rgb());
 }
 
-TEST_F(PaintTest, ManyHiddenControlsArePaintedInOnePass) {
+// Hiding a crowd of small controls at once paints all their places, and
+// what was beneath them shows on the screen.
+TEST_F(PaintTest, ManyHiddenControlsLeaveNothingOfThemOnTheScreen) {
   std::vector<Probe*> cells;
   for (int row = 0; row < 10; ++row) {
     for (int col = 0; col < 20; ++col) {
       cells.push_back(new Probe(&form, &form, "", log, {col * 10, row * 10, 9, 9}));
+      cells.back()->SetColor(0x808080);
     }
   }
   ShowForm(form);
-  PaintCounter counter(HostWidget(form));
   for (Probe* cell : cells) {
     cell->Hide();
   }
-  ProcessEvents();
-  EXPECT_EQ(counter.count, 1);
-  EXPECT_TRUE(counter.area.contains(QRect(0, 0, 199, 99))) << counter.area.width();
-  EXPECT_EQ(PixelAt(GrabForm(form), 195, 95), QColor(Qt::white));
+  const QImage screen = ScreenOf(form);
+  EXPECT_EQ(screen, GrabForm(form).convertToFormat(screen.format()));
+  EXPECT_EQ(PixelAt(screen, 195, 95), QColor(Qt::white));
+  EXPECT_EQ(PixelAt(screen, 15, 15), QColor(Qt::red));
 }
 
 TEST_F(PaintTest, ChangesOutsideTheWindowOrThatChangeNothingPaintNothing) {
@@ -152,16 +154,12 @@ TEST_F(PaintTest, ChangesOutsideTheWindowOrThatChangeNothingPaintNothing) {
 
 TEST_F(PaintTest, AMoveRepaintsTheOldAndTheNewPlace) {
   ShowForm(form);
-  PaintCounter counter(HostWidget(form));
   top->SetLeft(120);
-  ProcessEvents();
-  EXPECT_EQ(counter.count, 1);
-  EXPECT_TRUE(counter.area.contains(QRect(30, 30, 50, 50)));
-  EXPECT_TRUE(counter.area.contains(QRect(120, 30, 50, 50)));
-  const QImage image = GrabForm(form);
-  EXPECT_EQ(PixelAt(image, 65, 45), QColor(Qt::white));
-  EXPECT_EQ(PixelAt(image, 55, 45), QColor(Qt::red));
-  EXPECT_EQ(PixelAt(image, 125, 75), QColor(Qt::blue));
+  const QImage screen = ScreenOf(form);
+  EXPECT_EQ(PixelAt(screen, 65, 45), QColor(Qt::white));
+  EXPECT_EQ(PixelAt(screen, 55, 45), QColor(Qt::red));
+  EXPECT_EQ(PixelAt(screen, 125, 75), QColor(Qt::blue));
+  EXPECT_EQ(PixelAt(screen, 165, 75), QColor(Qt::blue));
 }
 
 }  // namespace

@@ -93,7 +93,6 @@ class Probe : public TWinControl {
 
   int clientOffset = 0;
   bool logMoves = false;
-  int placements = 0;
   std::function<void()> onMouseUp;
   std::function<void()> onFocusEntered;
   std::function<void()> onFocusLeft;
@@ -101,7 +100,6 @@ class Probe : public TWinControl {
   std::function<void()> onFirstShown;
 
  protected:
-  void PlacementChanged() override { ++placements; }
   void FirstShown() override {
     Log("first shown");
     if (onFirstShown) {
