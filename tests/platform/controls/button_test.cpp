@@ -315,11 +315,11 @@ TEST_F(ArrowKeysTest, TheOnlyFocusableButtonKeepsTheFocus) {
 
 TEST_F(ArrowKeysTest, TheFocusMarkFollowsTheFocus) {
   ASSERT_TRUE(form->FocusControl(outside, TFocusReason::Other));
-  const QImage before = GrabForm(*form);
+  const QImage before = ScreenOf(*form);
   ASSERT_TRUE(form->FocusControl(buttons[0], TFocusReason::Other));
-  const QImage focused = GrabForm(*form);
+  const QImage focused = ScreenOf(*form);
   TypeKey(*form, Qt::Key_Right);
-  const QImage moved = GrabForm(*form);
+  const QImage moved = ScreenOf(*form);
   const QRect first(buttons[0]->FormLeft(), buttons[0]->FormTop(), 25, 25);
   const QRect second(buttons[1]->FormLeft(), buttons[1]->FormTop(), 25, 25);
   // The focus mark shows on the focused button and leaves the other.
@@ -363,12 +363,12 @@ TEST(ButtonFaces, FollowThePalette) {
 TEST_F(ButtonTest, DrawsItsFaceWithTheCaptionCentred) {
   form->SetColor(clRed);
   const QRect area(button->Left(), button->Top(), button->Width(), button->Height());
-  const QImage face = GrabForm(*form).copy(area);
+  const QImage face = ScreenOf(*form).copy(area);
   // The style's face covers the form's colour at the button's centre.
   EXPECT_NE(face.pixelColor(37, 12), QColor(Qt::red));
 
   button->SetCaption("Start");
-  const QImage captioned = GrabForm(*form).copy(area);
+  const QImage captioned = ScreenOf(*form).copy(area);
   int left = area.width();
   int right = -1;
   for (int y = 0; y < area.height(); ++y) {
@@ -383,7 +383,7 @@ TEST_F(ButtonTest, DrawsItsFaceWithTheCaptionCentred) {
   EXPECT_LE(std::abs(left - (area.width() - 1 - right)), 2);
 
   button->SetEnabled(false);
-  const QImage greyed = GrabForm(*form).copy(area);
+  const QImage greyed = ScreenOf(*form).copy(area);
   EXPECT_NE(greyed, captioned);
 }
 

@@ -325,13 +325,13 @@ TEST_F(GridOnFormTest, FocusedGridMarksTheCurrentCellWithDots) {
   const QColor window = Palette(clWindow);
   const QColor highlight = Palette(clHighlight);
   ASSERT_TRUE(form->FocusControl(button, TFocusReason::Other));
-  QImage image = GrabForm(*form);
+  QImage image = ScreenOf(*form);
   const QPoint centre = CellCentre(0, 0);
   EXPECT_EQ(PixelAt(image, centre.x(), centre.y()), highlight);
 
   ASSERT_TRUE(form->FocusControl(grid, TFocusReason::Tab));
   states.clear();
-  image = GrabForm(*form);
+  image = ScreenOf(*form);
   EXPECT_EQ(PixelAt(image, centre.x(), centre.y()), window);
   ASSERT_FALSE(states.empty());
   EXPECT_EQ(states.front(), gdSelected | gdFocused);

@@ -77,7 +77,7 @@ TEST_F(LabelTest, PaintsItsColourBehindTheText) {
   label->SetColor(clRed);
   label->SetCaption("W");
   ShowForm(*form);
-  const QImage image = GrabForm(*form);
+  const QImage image = ScreenOf(*form);
   int red = 0;
   int other = 0;
   for (int y = label->Top(); y < label->Top() + label->Height(); ++y) {

@@ -101,7 +101,7 @@ TEST_F(PanelTest, PaintsItsFaceWithARaisedBevelInsideASunkenEdge) {
   bordered->SetBounds(150, 10, 100, 50);
   bordered->SetBorderStyle(bsSingle);
   ShowForm(*form);
-  const QImage image = GrabForm(*form);
+  const QImage image = ScreenOf(*form);
   const QPalette palette = QApplication::palette();
   // As the 8-bit colours of the grabbed image.
   const QColor face = ToQColor(clBtnFace).toRgb();
@@ -130,7 +130,7 @@ TEST_F(PanelTest, PaintsItsFaceWithARaisedBevelInsideASunkenEdge) {
   EXPECT_EQ(PixelAt(image, 200, 35), face);
   // No text, whatever the caption.
   bordered->SetCaption("Text");
-  const QImage captioned = GrabForm(*form);
+  const QImage captioned = ScreenOf(*form);
   EXPECT_EQ(captioned.copy(150, 10, 100, 50), image.copy(150, 10, 100, 50));
 }
 
