@@ -77,9 +77,10 @@ TEST_F(Form1Test, TheOnlyCellOfAOneCellBoardTurnsRedWhenLost) {
   EXPECT_TRUE(Plain(ScreenOf(*form), 0, 0, Red));
 }
 
-// Cells whose column or row has two digits on a 12 x 12 board, each beside
-// a one-digit cell of the other kind: (10, 5) and (1, 5), (2, 10) and
-// (2, 1), (11, 4) and (1, 4), (10, 11) and (10, 1).
+// Cells whose column or row has two digits on a 12 x 12 board. Each is a
+// mine where the cell its name gives when read one digit short is not, or
+// the other way round: (10, 5) and (1, 5), (2, 10) and (2, 1), (11, 4) and
+// (1, 4), (10, 11) and (10, 1).
 struct FarCell {
   const char* name;
   int col;
@@ -119,8 +120,8 @@ INSTANTIATE_TEST_SUITE_P(Cells, FarCellTest,
                            return info.param.name;
                          });
 
-// Most of a 102 x 102 board lies off the window; (101, 101) is a mine and
-// (1, 1) and (101, 1) are not the cell it names.
+// Most of a 102 x 102 board lies off the window, so its mine (101, 101) is
+// pressed by keyboard; the lost cell is the one its three-digit name gives.
 TEST_F(Form1Test, AMineOfTheLargestBoardIsJudgedByItsThreeDigitName) {
   StartGame("102", "2000");
   ASSERT_EQ(Board[101][101], MineMark) << "not the known board";

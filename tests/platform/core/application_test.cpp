@@ -1,11 +1,13 @@
 #include "platform/application.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <cstdlib>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QTest>
 #include <stdexcept>
@@ -90,6 +92,18 @@ TEST(ShowMessageBox, IsCaptionedWithTheTitleWithoutIconAndOneButton) {
   EXPECT_FALSE(seen.hasIcon);
   EXPECT_EQ(seen.buttonCount, 1);
   EXPECT_TRUE(seen.visibleWhenSeen);
+}
+
+// The tests' own guard: a box that no test waits for fails the test with its
+// text and is closed, so that the call showing it returns.
+TEST(ShowMessageBox, AnUnexpectedOneFailsTheTestAndIsClosed) {
+  EXPECT_NONFATAL_FAILURE(ShowMessage("Surprise!"), "\"Surprise!\"");
+  EXPECT_NONFATAL_FAILURE(PressOkOnNextMessageBox([] {
+                            ShowMessage("Expected");
+                            ShowMessage("And another");
+                          }),
+                          "\"And another\"");
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 class ShowMessageKeys : public testing::TestWithParam<Qt::Key> {};
