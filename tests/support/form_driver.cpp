@@ -1,5 +1,7 @@
 #include "tests/support/form_driver.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
@@ -36,7 +38,11 @@ void ProcessEvents() {
 QImage ScreenOf(TForm& form) {
   ProcessEvents();
   QWidget* host = HostWidget(form);
-  return host->screen()->grabWindow(host->winId()).toImage();
+  const QImage image = host->screen()->grabWindow(host->winId()).toImage();
+  if (image.isNull()) {
+    ADD_FAILURE() << "the screen holds no picture of the window";
+  }
+  return image;
 }
 
 QImage GrabForm(TForm& form) {

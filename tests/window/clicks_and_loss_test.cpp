@@ -34,7 +34,17 @@ TEST_F(Form1Test, AnEmptyCellIsUncoveredAlone) {
   EXPECT_TRUE(form->CellButtons[0][1]->Visible());
   EXPECT_TRUE(form->CellButtons[1][1]->Visible());
   EXPECT_EQ(VisibleButtons(*form), 99);
-  EXPECT_TRUE(Plain(ScreenOf(*form), 0, 0, LightGrey));
+  const QImage screen = ScreenOf(*form);
+  EXPECT_TRUE(Plain(screen, 0, 0, LightGrey));
+  // Its neighbours look like covered cells far away; the button's corners
+  // show the checkerboard beneath.
+  const auto look = [&screen, this](int col, int row) {
+    return screen.copy(CellX(col), CellY(row), 20, 20);
+  };
+  EXPECT_FALSE(Plain(screen, 9, 9, LightGrey));
+  EXPECT_EQ(look(1, 0), look(8, 9));
+  EXPECT_EQ(look(0, 1), look(8, 9));
+  EXPECT_EQ(look(1, 1), look(9, 9));
 }
 
 TEST_F(Form1Test, ACountIsShownAndTheGameGoesOn) {
