@@ -46,9 +46,9 @@ origin_x=$X
 origin_y=$Y
 
 # Each shot waits until the screen differs from the last one and then holds
-# still for a moment, so that it shows the whole effect of the step before;
-# a step that changes nothing fails after ten seconds. Screenshots are
-# compared as PPM, which holds the pixels and nothing else.
+# still over three screenshots, so that it shows the whole effect of the
+# step before; a step that changes nothing fails after ten seconds.
+# Screenshots are compared as PPM, which holds the pixels and nothing else.
 # E2E_KEEP_DIR, when set, keeps every screenshot there for a person to see.
 shots=0
 # Takes a screenshot; true when it differs from the last shot.
@@ -68,10 +68,16 @@ shot() {
     sleep 0.05
   done
   mv "$work/next.ppm" "$work/shot.ppm"
+  local still=0
   for _ in $(seq 200); do
     sleep 0.05
-    snap_differs || break
-    mv "$work/next.ppm" "$work/shot.ppm"
+    if snap_differs; then
+      still=0
+      mv "$work/next.ppm" "$work/shot.ppm"
+    else
+      still=$((still + 1))
+      [ "$still" -lt 2 ] || break
+    fi
   done
   shots=$((shots + 1))
   if [ -n "${E2E_KEEP_DIR:-}" ]; then
