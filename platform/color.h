@@ -21,5 +21,3 @@ constexpr TColor clHighlightText = clSystemColor | 5;
 constexpr TColor clBtnText = clSystemColor | 6;
 constexpr TColor clGrayText = clSystemColor | 7;
 
-// The 0x00BBGGRR value a colour paints with now.
-TColor ColorToRGB(TColor color);

@@ -48,11 +48,6 @@ QColor ToQColor(TColor color) {
   return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
-TColor ColorToRGB(TColor color) {
-  const QColor c = ToQColor(color);
-  return c.red() | (c.green() << 8) | (c.blue() << 16);
-}
-
 QFont ToQFont(const TFont& font) {
   QFont result(QString::fromStdString(font.Name()));
   result.setStyleHint(QFont::SansSerif);
