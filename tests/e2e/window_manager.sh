@@ -29,6 +29,16 @@ check() {
   fi
 }
 
+# Runs a check until it holds, for up to ten seconds: what a step changes on
+# a loaded machine may take a while to show.
+eventually() {
+  for _ in $(seq 100); do
+    "$@" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  "$@"
+}
+
 start_desktop() {
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   pids+=($!)
@@ -270,8 +280,8 @@ box_checks() {
     eval 'wmctrl -i -c "$main"; sleep 0.5; program_running && viewable "$main" && viewable "$box"'
   check "the box refuses to be minimised" refuses_minimise "$box"
   wmctrl -i -c "$box"
-  sleep 0.5
-  check "closing the box closes it" eval '! xdotool search --onlyvisible --name "^divlan$" >/dev/null'
+  check "closing the box closes it" \
+    eventually eval '! xdotool search --onlyvisible --name "^divlan$" >/dev/null'
 }
 
 # Between the ellipsed title a narrow box showed ("d…n", 27 pixels) and the
@@ -302,7 +312,7 @@ case $case_name in
     start_game
     lose_game
     box_checks
-    check "closing the box acts as its OK: the lost cell turns red" lost_cell_red
+    check "closing the box acts as its OK: the lost cell turns red" eventually lost_cell_red
     wmctrl -i -c "$main"
     check "the close request then ends the program with status 0" ends_with_status_zero
     ;;
