@@ -26,7 +26,8 @@ int StrToInt(const std::string& text) {
   };
   std::size_t i = 0;
   const std::size_t n = text.size();
-  while (i < n && static_cast<unsigned char>(text[i]) <= ' ') {
+  // Only spaces: a tab or another control character is bad text like any other.
+  while (i < n && text[i] == ' ') {
     ++i;
   }
   bool negative = false;

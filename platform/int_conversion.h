@@ -2,7 +2,7 @@
 
 #include <string>
 
-// Leading blanks, at most one sign, then decimal digits or a hexadecimal
+// Leading spaces, at most one sign, then decimal digits or a hexadecimal
 // number after "$", "x", "X", "0x" or "0X", nothing after it, within the
 // signed 32-bit range. Anything else raises EConvertError with
 // "'<text>' is not a valid integer value".

@@ -22,7 +22,7 @@ TEST_P(StrToIntAccepts, ReadsTheValue) {
 INSTANTIATE_TEST_SUITE_P(
     Forms, StrToIntAccepts,
     testing::Values(Accepted{"0", 0}, Accepted{"10", 10}, Accepted{"007", 7}, Accepted{"+7", 7},
-                    Accepted{"-7", -7}, Accepted{"  -12", -12}, Accepted{"\t\n 5", 5},
+                    Accepted{"-7", -7}, Accepted{"  -12", -12}, Accepted{"   5", 5},
                     Accepted{"$0A", 10}, Accepted{"$ff", 255}, Accepted{"x1F", 31},
                     Accepted{"X10", 16}, Accepted{"0x1f", 31}, Accepted{"-0X10", -16},
                     Accepted{"+$10", 16}, Accepted{"2147483647", INT_MAX},
@@ -45,7 +45,16 @@ INSTANTIATE_TEST_SUITE_P(Forms, StrToIntRefuses,
                          testing::Values("", " ", " 5 ", "12 ", "abc", "1e3", "--1", "+-1", "- 1",
                                          "$", "0x", "x", "$G", "0x1g", "12a", "1 2", "1.0",
                                          "2147483648", "-2147483649", "$80000000", "-$80000001",
-                                         "99999999999999999999", "$100000000", "0$1", "$-1"));
+                                         "99999999999999999999", "$100000000", "0$1", "$-1",
+                                         // Blanks other than spaces (octal escapes),
+                                         // before or after a space.
+                                         "\t5", "\n5", "\r5", "\v5", "\f5", "\0015", "\0375",
+                                         "\1775", " \t5", "\t 5",
+                                         // Not plain ASCII: a no-break space, full-width and
+                                         // Arabic-Indic digits, Cyrillic, a replacement character.
+                                         "\302\2405", "\xef\xbc\x95", "\xd9\xa5",
+                                         "\xd0\xb4\xd0\xb5\xd1\x81\xd1\x8f\xd1\x82\xd1\x8c",
+                                         "\xef\xbf\xbd", "5\xef\xbf\xbd"));
 
 TEST(IntToStr, WritesPlainDecimal) {
   EXPECT_EQ(IntToStr(0), "0");
