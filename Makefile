@@ -1,12 +1,16 @@
 BUILD := build
 # The benchmark's own optimised tree, apart from the one the tests use.
 RELEASE := build-release
+# The whole test suite again with AddressSanitizer and UBSan, and the fuzz
+# targets, built with clang.
+SANITIZE := build-asan
+FUZZ_SECONDS ?= 600
 JOBS := $(shell nproc)
 # Where `make install` puts the program; DESTDIR stages it elsewhere.
 PREFIX ?= /usr/local
 DESTDIR ?=
 
-.PHONY: deps build run test install package bench-build bench bench-x11 clean
+.PHONY: deps build run test sanitize-build fuzz install package bench-build bench bench-x11 clean
 
 deps:
 	scripts/install-deps
@@ -20,6 +24,17 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	$(MAKE) sanitize-build
+	cd $(SANITIZE) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+sanitize-build: deps
+	cmake -S . -B $(SANITIZE) -DCMAKE_CXX_COMPILER=clang++ -DDIVLAN_SANITIZE=ON \
+	  -DCMAKE_BUILD_TYPE=Debug
+	cmake --build $(SANITIZE) -j $(JOBS)
+
+# FUZZ_SECONDS=n runs every fuzz target for n seconds.
+fuzz: sanitize-build
+	scripts/fuzz $(SANITIZE) $(FUZZ_SECONDS)
 
 install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
@@ -40,4 +55,4 @@ bench-x11: bench-build
 	QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" $(RELEASE)/bench/divlan-bench
 
 clean:
-	rm -rf $(BUILD) $(RELEASE)
+	rm -rf $(BUILD) $(RELEASE) $(SANITIZE)

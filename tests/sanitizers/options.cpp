@@ -1,0 +1,25 @@
+// Linked into every program of the sanitizer tree: the first report ends the
+// program with a failure, and leaks inside Qt and the system libraries, which
+// they keep on purpose until exit, are not reported.
+
+extern "C" {
+
+const char* __asan_default_options() {
+  return "halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:"
+         "check_initialization_order=1:strict_init_order=1";
+}
+
+const char* __ubsan_default_options() {
+  return "halt_on_error=1:print_stacktrace=1";
+}
+
+// One line per library, with the reason it is not ours to mend.
+const char* __lsan_default_suppressions() {
+  return
+      // Fontconfig keeps the configuration Qt's font database loaded until
+      // the process ends; a program that never destroys its application
+      // object (a fuzz target) sees it as a leak.
+      "leak:libfontconfig.so\n";
+}
+
+}  // extern "C"
