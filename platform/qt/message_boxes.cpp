@@ -5,6 +5,7 @@
 #include "platform/application.h"
 #include "platform/error_box.h"
 #include "platform/qt/box_placement.h"
+#include "platform/qt/message_fit.h"
 #include "platform/qt/qt_form_host.h"
 #include "platform/show_message.h"
 
@@ -19,6 +20,7 @@ void RunModalBox(QMessageBox& box) {
     active = Application->MainForm();
   }
   BoxPlacement::Prepare(box, active != nullptr ? HostWidget(*active) : nullptr);
+  FitTextOnScreen(box);
   if (active == nullptr) {
     box.exec();
     return;

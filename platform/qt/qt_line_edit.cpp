@@ -10,6 +10,7 @@
 #include "platform/form.h"
 #include "platform/qt/font_cache.h"
 #include "platform/qt/qt_form_host.h"
+#include "platform/qt/utf8_text.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ void QtLineEdit::SetAccessibleName(const std::string& name) {
 }
 
 std::string QtLineEdit::Text() const {
-  return widget_ != nullptr ? widget_->text().toStdString() : std::string();
+  return widget_ != nullptr ? Utf8Text(widget_->text()) : std::string();
 }
 
 void QtLineEdit::SetText(const std::string& text) {

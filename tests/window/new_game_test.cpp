@@ -116,14 +116,18 @@ const std::string MineRange = "Число мин должно быть не ме
 
 INSTANTIATE_TEST_SUITE_P(
     Fields, RefusalTest,
-    testing::Values(Refusal{"letters", "abc", "25", "'abc' is not a valid integer value."},
-                    Refusal{"empty", "", "25", "'' is not a valid integer value."},
-                    Refusal{"blanks", " 5 ", "25", "' 5 ' is not a valid integer value."},
-                    Refusal{"zero", "0", "25", SizeRange},
-                    Refusal{"above_capacity", "103", "25", SizeRange},
-                    Refusal{"negative", "-1", "25", SizeRange},
-                    Refusal{"no_mines", "10", "0", MineRange},
-                    Refusal{"mines_before_size", "103", "x", "'x' is not a valid integer value."}),
+    testing::Values(
+        Refusal{"letters", "abc", "25", "'abc' is not a valid integer value."},
+        Refusal{"empty", "", "25", "'' is not a valid integer value."},
+        Refusal{"blanks", " 5 ", "25", "' 5 ' is not a valid integer value."},
+        Refusal{"zero", "0", "25", SizeRange}, Refusal{"above_capacity", "103", "25", SizeRange},
+        Refusal{"negative", "-1", "25", SizeRange}, Refusal{"no_mines", "10", "0", MineRange},
+        Refusal{"mines_before_size", "103", "x", "'x' is not a valid integer value."},
+        Refusal{"tab_before_size", "\t5", "25", "'\t5' is not a valid integer value."},
+        Refusal{"newline_before_mines", "10", "\n25", "'\n25' is not a valid integer value."},
+        Refusal{"cyrillic", "десять", "25", "'десять' is not a valid integer value."},
+        Refusal{"full_width_digits", "１０", "25", "'１０' is not a valid integer value."},
+        Refusal{"arabic_indic_digits", "10", "٢٥", "'٢٥' is not a valid integer value."}),
     [](const testing::TestParamInfo<Refusal>& info) { return info.param.name; });
 
 // (5, 0) is the first board's mine and an empty cell of the second.
