@@ -8,11 +8,7 @@
 // field as a length byte and that many bytes (the first size field, the
 // second when it has its own, the mine field), then clicks as (column, row)
 // byte pairs, each a signed number, so also off the board.
-#include <QAbstractButton>
-#include <QApplication>
 #include <QMessageBox>
-#include <QTest>
-#include <QTimer>
 #include <QtGlobal>
 #include <algorithm>
 #include <cstddef>
@@ -21,7 +17,6 @@
 #include <limits>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "model/board_state.h"
@@ -29,6 +24,7 @@
 #include "platform/application.h"
 #include "tests/fuzz/accepted_integer.h"
 #include "tests/fuzz/fuzz_check.h"
+#include "tests/support/box_closer.h"
 #include "tests/support/form_driver.h"
 #include "window/Unit1.h"
 #include "window/cell_name.h"
@@ -48,7 +44,8 @@ class Input {
   bool Empty() const { return at_ >= size_; }
   std::uint8_t Byte() { return Empty() ? 0 : data_[at_++]; }
   std::string Field() {
-    const std::size_t length = std::min<std::size_t>(Byte() % (MaxFieldBytes + 1), size_ - at_);
+    const std::size_t wanted = Byte() % (MaxFieldBytes + 1);
+    const std::size_t length = std::min(wanted, size_ - std::min(at_, size_));
     std::string text(reinterpret_cast<const char*>(data_ + at_), length);
     at_ += length;
     return text;
@@ -58,60 +55,6 @@ class Input {
   const std::uint8_t* data_;
   std::size_t size_;
   std::size_t at_ = 0;
-};
-
-enum class Closing { OkClick, Enter, Escape, Space };
-
-struct SeenBox {
-  std::string text;
-  std::string caption;
-  QMessageBox::Icon icon;
-};
-
-// Closes each message box as soon as it is up, the chosen way, and keeps
-// what it showed.
-class Person {
- public:
-  explicit Person(Closing way) : way_(way) {
-    timer_.setInterval(1);
-    QObject::connect(&timer_, &QTimer::timeout, [this] { Look(); });
-    timer_.start();
-  }
-
-  // The boxes seen since the last call.
-  std::vector<SeenBox> TakeBoxes() { return std::exchange(boxes_, {}); }
-
- private:
-  void Look() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    // A person acts once the box is up and has the keyboard.
-    if (box == nullptr || !box->isVisible() || !box->isActiveWindow()) {
-      return;
-    }
-    boxes_.push_back({box->text().toStdString(), box->windowTitle().toStdString(), box->icon()});
-    // Keys go where the box has its keyboard focus, as a person's would.
-    QWidget* keys = box->focusWidget() != nullptr ? box->focusWidget() : box;
-    switch (way_) {
-      case Closing::OkClick:
-        Require(box->buttons().size() == 1, "a box without exactly one button");
-        QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
-        break;
-      case Closing::Enter:
-        QTest::keyClick(keys, Qt::Key_Return);
-        break;
-      case Closing::Escape:
-        QTest::keyClick(keys, Qt::Key_Escape);
-        break;
-      case Closing::Space:
-        QTest::keyClick(keys, Qt::Key_Space);
-        break;
-    }
-    Require(!box->isVisible(), "the box stayed open");
-  }
-
-  Closing way_;
-  QTimer timer_;
-  std::vector<SeenBox> boxes_;
 };
 
 // What Start must do with the fields' texts, read in the order mines,
@@ -159,7 +102,7 @@ struct Model {
   std::vector<bool> uncovered;
 };
 
-void RequireOneBox(const std::vector<SeenBox>& boxes, const std::string& text,
+void RequireOneBox(const std::vector<SeenMessageBox>& boxes, const std::string& text,
                    QMessageBox::Icon icon) {
   if (boxes.size() != 1) {
     Fail(std::to_string(boxes.size()) + " boxes instead of one saying '" + text + "'");
@@ -204,7 +147,7 @@ void RequireBoardInside(int cols, int rows) {
 
 class Play {
  public:
-  explicit Play(Closing way) : person_(way) {
+  explicit Play(BoxCloser::Way way) : closer_(way) {
     std::memset(Board, 0, sizeof Board);
     BoardCols = BoardRows = MineCount = 0;
     LostCol = LostRow = -1;
@@ -229,7 +172,7 @@ class Play {
 
     ClickControl(*form_->Button1);
 
-    const std::vector<SeenBox> boxes = person_.TakeBoxes();
+    const std::vector<SeenMessageBox> boxes = TakeBoxes();
     Require(form_->Edit1->Text() == texts[0] && form_->Edit2->Text() == texts[1] &&
                 form_->Edit3->Text() == texts[2],
             "Start changed a field");
@@ -270,7 +213,7 @@ class Play {
     } else {
       return;
     }
-    const std::vector<SeenBox> boxes = person_.TakeBoxes();
+    const std::vector<SeenMessageBox> boxes = TakeBoxes();
     if (covered) {
       model_.uncovered[col * model_.rows + row] = true;
     }
@@ -298,7 +241,12 @@ class Play {
             control.FormTop() + control.Height() / 2);
   }
 
-  Person person_;
+  std::vector<SeenMessageBox> TakeBoxes() {
+    Require(closer_.StayedOpen() == 0, "a box stayed open");
+    return closer_.TakeSeen();
+  }
+
+  BoxCloser closer_;
   TForm1* form_ = nullptr;
   Model model_;
 };
@@ -319,7 +267,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Input input(data, size);
   const std::uint8_t flags = input.Byte();
-  const auto way = static_cast<Closing>((flags >> 1) & 3);
+  const auto way = static_cast<BoxCloser::Way>((flags >> 1) & 3);
   const std::string cols = input.Field();
   const std::optional<std::string> rows =
       flags & 1 ? std::optional<std::string>(input.Field()) : std::nullopt;
