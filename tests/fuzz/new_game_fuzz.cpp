@@ -45,7 +45,7 @@ class Input {
   std::uint8_t Byte() { return Empty() ? 0 : data_[at_++]; }
   std::string Field() {
     const std::size_t wanted = Byte() % (MaxFieldBytes + 1);
-    const std::size_t length = std::min(wanted, size_ - std::min(at_, size_));
+    const std::size_t length = std::min(wanted, size_ - at_);
     std::string text(reinterpret_cast<const char*>(data_ + at_), length);
     at_ += length;
     return text;
