@@ -1,14 +1,26 @@
 # The sanitizer tree: every target built with AddressSanitizer and
-# UndefinedBehaviorSanitizer, the first report fatal. With clang the code is
-# also instrumented for libFuzzer, so that the fuzz targets of this tree
-# learn from the whole program and not only from their own file.
+# UndefinedBehaviorSanitizer, the first report fatal.
 set(divlan_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all
                       -fno-omit-frame-pointer)
 add_compile_options(${divlan_sanitizers})
 add_link_options(${divlan_sanitizers})
+
+# The targets named at -O1, fast enough for the long play and the fuzzing,
+# with readable stacks; the rest of the tests unoptimised, as they build in
+# half the time.
+function(divlan_optimize_under_sanitizers)
+  foreach(target IN LISTS ARGN)
+    target_compile_options(${target} PRIVATE -O1)
+  endforeach()
+endfunction()
+
+# With clang the whole program also counts the edges it takes, so that the
+# fuzz targets of this tree learn from all of it; the targets themselves get
+# libFuzzer's full instrumentation. Comparison tracing everywhere would
+# double the time of the rest of the suite.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   set(DIVLAN_FUZZ ON)
-  add_compile_options(-fsanitize=fuzzer-no-link)
+  add_compile_options(-fsanitize-coverage=inline-8bit-counters,pc-table)
 endif()
 
 # The run-time options and leak suppressions are compiled into every
@@ -16,9 +28,3 @@ endif()
 # person running a test by hand all get the same.
 add_library(divlan_sanitizer_options OBJECT ${PROJECT_SOURCE_DIR}/tests/sanitizers/options.cpp)
 link_libraries(divlan_sanitizer_options)
-
-# Reports name functions and lines only with the symbolizer of the compiler
-# that built the tree.
-get_filename_component(divlan_compiler_dir "${CMAKE_CXX_COMPILER}" REALPATH)
-get_filename_component(divlan_compiler_dir "${divlan_compiler_dir}" DIRECTORY)
-find_program(DIVLAN_SYMBOLIZER NAMES llvm-symbolizer HINTS "${divlan_compiler_dir}")
