@@ -1,13 +1,14 @@
-// Any bytes in the three fields, then Start, then clicks on any cells, played
-// on the offscreen platform with every message box closed as a person would:
-// either a game with exactly the values the fields hold, or the right
-// message with nothing changed and Start still usable.
+// Any bytes in the three fields, then Start, then clicks on any cells, a few
+// rounds in one window, played on the offscreen platform with every message
+// box closed as a person would: Start either begins a game with exactly the
+// values the fields hold, or shows the right message with nothing changed
+// and Start still usable, or, during a game, does nothing.
 //
-// Input: a flags byte (bit 0: the second size field gets its own text
-// instead of the first one's; bits 1-2: how boxes are closed), then each
+// Input: rounds of a flags byte (bit 0: the second size field gets its own
+// text instead of the first one's; bits 1-2: how boxes are closed), each
 // field as a length byte and that many bytes (the first size field, the
-// second when it has its own, the mine field), then clicks as (column, row)
-// byte pairs, each a signed number, so also off the board.
+// second when it has its own, the mine field), a click count, and the clicks
+// as (column, row) byte pairs, each a signed number, so also off the board.
 #include <QMessageBox>
 #include <QtGlobal>
 #include <algorithm>
@@ -32,7 +33,8 @@
 namespace {
 
 constexpr std::size_t MaxFieldBytes = 32;
-constexpr int MaxClicks = 48;
+constexpr int MaxClicks = 24;
+constexpr int MaxRounds = 4;
 
 const std::string SizeRange = "Размер поля должен быть от 1 до 102.";
 const std::string MineRange = "Число мин должно быть не меньше 1.";
@@ -145,9 +147,23 @@ void RequireBoardInside(int cols, int rows) {
   }
 }
 
+// What a Start that is refused or can't be pressed must leave as it was.
+struct GameState {
+  int cols;
+  int rows;
+  int mines;
+  int lostCol;
+  int lostRow;
+  std::uint32_t random;
+  int components;
+  int gridCols;
+  int gridRows;
+  bool operator==(const GameState&) const = default;
+};
+
 class Play {
  public:
-  explicit Play(BoxCloser::Way way) : closer_(way) {
+  Play() {
     std::memset(Board, 0, sizeof Board);
     BoardCols = BoardRows = MineCount = 0;
     LostCol = LostRow = -1;
@@ -157,8 +173,9 @@ class Play {
   }
   ~Play() { delete form_; }
 
-  void Start(const std::string& cols, const std::optional<std::string>& rows,
+  void Start(BoxCloser::Way way, const std::string& cols, const std::optional<std::string>& rows,
              const std::string& mines) {
+    closer_.emplace(way);
     form_->Edit1->SetText(cols);
     if (rows) {
       form_->Edit2->SetText(*rows);
@@ -167,8 +184,7 @@ class Play {
     const std::string texts[] = {form_->Edit1->Text(), form_->Edit2->Text(), form_->Edit3->Text()};
     Require(rows || texts[1] == texts[0], "the second size field doesn't follow the first");
     const Outcome outcome = Expect(texts[2], texts[0], texts[1]);
-    const int components = form_->ComponentCount();
-    const std::uint32_t state = RandomState;
+    const GameState before = Snapshot();
 
     ClickControl(*form_->Button1);
 
@@ -176,12 +192,15 @@ class Play {
     Require(form_->Edit1->Text() == texts[0] && form_->Edit2->Text() == texts[1] &&
                 form_->Edit3->Text() == texts[2],
             "Start changed a field");
+    if (model_.playing) {
+      Require(boxes.empty() && Snapshot() == before, "Start was pressed during a game");
+      return;
+    }
     if (!outcome.message.empty()) {
       RequireOneBox(boxes, outcome.message, QMessageBox::Critical);
       Require(form_->Button1->Enabled(), "Start is left disabled after a refusal");
-      Require(form_->ComponentCount() == components && RandomState == state && BoardCols == 0 &&
-                  BoardRows == 0 && MineCount == 0,
-              "a refused Start changed the game");
+      Require(Snapshot() == before, "a refused Start changed the game");
+      RequireCells(*form_, model_);
       return;
     }
     if (!boxes.empty()) {
@@ -241,12 +260,24 @@ class Play {
             control.FormTop() + control.Height() / 2);
   }
 
-  std::vector<SeenMessageBox> TakeBoxes() {
-    Require(closer_.StayedOpen() == 0, "a box stayed open");
-    return closer_.TakeSeen();
+  GameState Snapshot() const {
+    return {BoardCols,
+            BoardRows,
+            MineCount,
+            LostCol,
+            LostRow,
+            RandomState,
+            form_->ComponentCount(),
+            form_->DrawGrid1->ColCount(),
+            form_->DrawGrid1->RowCount()};
   }
 
-  BoxCloser closer_;
+  std::vector<SeenMessageBox> TakeBoxes() {
+    Require(closer_->StayedOpen() == 0, "a box stayed open");
+    return closer_->TakeSeen();
+  }
+
+  std::optional<BoxCloser> closer_;
   TForm1* form_ = nullptr;
   Model model_;
 };
@@ -266,19 +297,21 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Input input(data, size);
-  const std::uint8_t flags = input.Byte();
-  const auto way = static_cast<BoxCloser::Way>((flags >> 1) & 3);
-  const std::string cols = input.Field();
-  const std::optional<std::string> rows =
-      flags & 1 ? std::optional<std::string>(input.Field()) : std::nullopt;
-  const std::string mines = input.Field();
-
-  Play play(way);
-  play.Start(cols, rows, mines);
-  for (int click = 0; click < MaxClicks && !input.Empty(); ++click) {
-    const int col = static_cast<std::int8_t>(input.Byte());
-    const int row = static_cast<std::int8_t>(input.Byte());
-    play.ClickCell(col, row);
+  Play play;
+  for (int round = 0; round < MaxRounds && !input.Empty(); ++round) {
+    const std::uint8_t flags = input.Byte();
+    const auto way = static_cast<BoxCloser::Way>((flags >> 1) & 3);
+    const std::string cols = input.Field();
+    const std::optional<std::string> rows =
+        flags & 1 ? std::optional<std::string>(input.Field()) : std::nullopt;
+    const std::string mines = input.Field();
+    play.Start(way, cols, rows, mines);
+    const int clicks = input.Byte() % (MaxClicks + 1);
+    for (int click = 0; click < clicks && !input.Empty(); ++click) {
+      const int col = static_cast<std::int8_t>(input.Byte());
+      const int row = static_cast<std::int8_t>(input.Byte());
+      play.ClickCell(col, row);
+    }
   }
   return 0;
 }
