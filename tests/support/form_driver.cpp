@@ -75,5 +75,17 @@ void TypeKey(TForm& form, Qt::Key key, Qt::KeyboardModifiers modifiers) {
 }
 
 void TypeText(TForm& form, const char* utf8) {
-  QTest::keyClicks(KeyTarget(form), QString::fromUtf8(utf8));
+  // QTest types ASCII only; any other character comes as a keyboard layout
+  // sends it, a key without a code of its own carrying the character.
+  const QString text = QString::fromUtf8(utf8);
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i].unicode() < 0x80) {
+      QTest::keyClick(KeyTarget(form), text[i].toLatin1());
+      continue;
+    }
+    const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+    QTest::sendKeyEvent(QTest::Click, KeyTarget(form), Qt::Key_unknown, text.mid(i, length),
+                        Qt::NoModifier);
+    i += length - 1;
+  }
 }

@@ -29,4 +29,5 @@ void MoveTo(TForm& form, int x, int y);
 // A key press and release, sent where Qt's focus is in the form's window
 // (the host itself, or a line edit on it).
 void TypeKey(TForm& form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Types the text character by character, any character, not only ASCII.
 void TypeText(TForm& form, const char* utf8);

@@ -124,10 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"negative", "-1", "25", SizeRange}, Refusal{"no_mines", "10", "0", MineRange},
         Refusal{"mines_before_size", "103", "x", "'x' is not a valid integer value."},
         Refusal{"tab_before_size", "\t5", "25", "'\t5' is not a valid integer value."},
-        Refusal{"newline_before_mines", "10", "\n25", "'\n25' is not a valid integer value."},
-        Refusal{"cyrillic", "десять", "25", "'десять' is not a valid integer value."},
-        Refusal{"full_width_digits", "１０", "25", "'１０' is not a valid integer value."},
-        Refusal{"arabic_indic_digits", "10", "٢٥", "'٢٥' is not a valid integer value."}),
+        Refusal{"newline_before_mines", "10", "\n25", "'\n25' is not a valid integer value."}),
     [](const testing::TestParamInfo<Refusal>& info) { return info.param.name; });
 
 // (5, 0) is the first board's mine and an empty cell of the second.

@@ -10,19 +10,19 @@
 
 namespace {
 
-// Text from the clipboard that Qt's line edit takes but that no UTF-8
-// string holds as it is, pasted over the first size field after a lost
-// game: refused with the conversion message, the field and the game as
-// they were.
-struct Pasted {
+// Text that is not plain ASCII, typed or pasted over the first size field
+// after a lost game, some of it more than a UTF-8 string holds as it is:
+// refused with the conversion message showing it as the field does, the
+// field and the game as they were.
+struct Foreign {
   const char* name;
-  std::function<void()> offer;
+  std::function<void(TForm& form)> enter;
   std::string shown;
 };
 
-class PastedTextTest : public Form1Test, public testing::WithParamInterface<Pasted> {};
+class ForeignTextTest : public Form1Test, public testing::WithParamInterface<Foreign> {};
 
-TEST_P(PastedTextTest, IsRefusedAsTypedAndChangesNothing) {
+TEST_P(ForeignTextTest, IsRefusedAsEnteredAndChangesNothing) {
   StartGame("10", "25");
   LoseAt(5, 0);
   const std::uint32_t state = RandomState;
@@ -30,8 +30,7 @@ TEST_P(PastedTextTest, IsRefusedAsTypedAndChangesNothing) {
   // The person's pause: the window is active again, Qt's focus in the field.
   ProcessEvents();
 
-  GetParam().offer();
-  TypeKey(*form, Qt::Key_V, Qt::ControlModifier);
+  GetParam().enter(*form);
   ASSERT_EQ(form->Edit1->Text(), GetParam().shown);
   const SeenMessageBox box = PressOkOnNextMessageBox([&] { PressStart(); });
 
@@ -45,27 +44,43 @@ TEST_P(PastedTextTest, IsRefusedAsTypedAndChangesNothing) {
   EXPECT_EQ(form->ComponentCount(), 110);
 }
 
+std::function<void(TForm&)> Typed(const char* utf8) {
+  return [utf8](TForm& form) { TypeText(form, utf8); };
+}
+
+std::function<void(TForm&)> Pasted(const std::function<void(QClipboard&)>& offer) {
+  return [offer](TForm& form) {
+    offer(*QApplication::clipboard());
+    TypeKey(form, Qt::Key_V, Qt::ControlModifier);
+  };
+}
+
 const std::string Replacement = "\xef\xbf\xbd";
 
 INSTANTIATE_TEST_SUITE_P(
-    Clipboard, PastedTextTest,
-    testing::Values(Pasted{"lone_surrogate",
-                           [] { QApplication::clipboard()->setText(QString(QChar(0xD800)) + "5"); },
-                           Replacement + "5"},
-                    Pasted{"lone_low_surrogate_last",
-                           [] { QApplication::clipboard()->setText("5" + QString(QChar(0xDC00))); },
-                           "5" + Replacement},
-                    Pasted{"invalid_utf8",
-                           [] {
-                             auto* data = new QMimeData;
-                             data->setData("text/plain;charset=utf-8", QByteArray("\xff\xfe"
-                                                                                  "5"));
-                             QApplication::clipboard()->setMimeData(data);
-                           },
-                           Replacement + Replacement + "5"},
-                    Pasted{"tab_and_newline", [] { QApplication::clipboard()->setText("\t1\n2"); },
-                           "\t1\n2"}),
-    [](const testing::TestParamInfo<Pasted>& info) { return info.param.name; });
+    Fields, ForeignTextTest,
+    testing::Values(Foreign{"typed_cyrillic", Typed("десять"), "десять"},
+                    Foreign{"typed_full_width_digits", Typed("１０"), "１０"},
+                    Foreign{"typed_arabic_indic_digits", Typed("١٠"), "١٠"},
+                    Foreign{"pasted_lone_surrogate", Pasted([](QClipboard& clipboard) {
+                              clipboard.setText(QChar(0xD800) + QString("5"));
+                            }),
+                            Replacement + "5"},
+                    Foreign{"pasted_lone_low_surrogate_last", Pasted([](QClipboard& clipboard) {
+                              clipboard.setText("5" + QString(QChar(0xDC00)));
+                            }),
+                            "5" + Replacement},
+                    Foreign{"pasted_invalid_utf8", Pasted([](QClipboard& clipboard) {
+                              auto* data = new QMimeData;
+                              data->setData("text/plain;charset=utf-8", QByteArray("\xff\xfe"
+                                                                                   "5"));
+                              clipboard.setMimeData(data);
+                            }),
+                            Replacement + Replacement + "5"},
+                    Foreign{"pasted_tab_and_newline",
+                            Pasted([](QClipboard& clipboard) { clipboard.setText("\t1\n2"); }),
+                            "\t1\n2"}),
+    [](const testing::TestParamInfo<Foreign>& info) { return info.param.name; });
 
 // 100000 characters pasted: the box shows both ends of the message and
 // fits on the screen; the field keeps them all.
