@@ -176,13 +176,17 @@ class Play {
   void Start(BoxCloser::Way way, const std::string& cols, const std::optional<std::string>& rows,
              const std::string& mines) {
     closer_.emplace(way);
+    const std::string oldCols = form_->Edit1->Text();
+    const std::string oldRows = form_->Edit2->Text();
     form_->Edit1->SetText(cols);
+    const bool colsChanged = form_->Edit1->Text() != oldCols;
+    Require(form_->Edit2->Text() == (colsChanged ? form_->Edit1->Text() : oldRows),
+            "the second size field doesn't follow the first");
     if (rows) {
       form_->Edit2->SetText(*rows);
     }
     form_->Edit3->SetText(mines);
     const std::string texts[] = {form_->Edit1->Text(), form_->Edit2->Text(), form_->Edit3->Text()};
-    Require(rows || texts[1] == texts[0], "the second size field doesn't follow the first");
     const Outcome outcome = Expect(texts[2], texts[0], texts[1]);
     const GameState before = Snapshot();
 
