@@ -3,7 +3,6 @@
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QScreen>
-#include <QStringList>
 #include <algorithm>
 
 namespace {
@@ -11,46 +10,48 @@ namespace {
 struct Room {
   QFontMetrics metrics;
   int lineWidth;
-  int maxLines;
+  int height;
 };
 
-// The lines the box's label needs, wrapping at spaces and line breaks as it
-// does; a word wider than a line needs more than the box can give.
+// Lays the text out as the box's label does, wrapping at white space; a run
+// without white space wider than a line makes the layout wider than it.
 bool Fits(const QString& text, const Room& room) {
-  const int space = room.metrics.horizontalAdvance(QLatin1Char(' '));
-  int lines = 0;
-  for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
-    ++lines;
-    int used = 0;
-    for (const QString& word : paragraph.split(QLatin1Char(' '))) {
-      const int width = room.metrics.horizontalAdvance(word);
-      if (width > room.lineWidth) {
-        return false;
-      }
-      if (used > 0 && used + space + width > room.lineWidth) {
-        ++lines;
-        used = 0;
-      }
-      used += (used > 0 ? space : 0) + width;
-    }
-    if (lines > room.maxLines) {
-      return false;
-    }
-  }
-  return true;
+  const QRect needed = room.metrics.boundingRect(QRect(0, 0, room.lineWidth, 1 << 24),
+                                                 Qt::TextWordWrap | Qt::TextExpandTabs, text);
+  return needed.width() <= room.lineWidth && needed.height() <= room.height;
 }
 
-// Every word wider than a line loses its middle; the rest stays as it was.
+// Every run without white space that is wider than a line loses its middle;
+// the rest stays as it was.
 QString ShortenWideWords(const QString& text, const Room& room) {
-  QStringList paragraphs = text.split(QLatin1Char('\n'));
-  for (QString& paragraph : paragraphs) {
-    QStringList words = paragraph.split(QLatin1Char(' '));
-    for (QString& word : words) {
-      word = room.metrics.elidedText(word, Qt::ElideMiddle, room.lineWidth);
+  QString result;
+  QString word;
+  const auto flush = [&] {
+    result += room.metrics.horizontalAdvance(word) > room.lineWidth
+                  ? room.metrics.elidedText(word, Qt::ElideMiddle, room.lineWidth)
+                  : word;
+    word.clear();
+  };
+  for (const QChar c : text) {
+    if (c.isSpace()) {
+      flush();
+      result += c;
+    } else {
+      word += c;
     }
-    paragraph = words.join(QLatin1Char(' '));
   }
-  return paragraphs.join(QLatin1Char('\n'));
+  flush();
+  return result;
+}
+
+// One line of `width`, both ends kept.
+QString BothEnds(QString text, const Room& room, int width) {
+  for (QChar& c : text) {
+    if (c.isSpace()) {
+      c = QLatin1Char(' ');
+    }
+  }
+  return room.metrics.elidedText(text, Qt::ElideMiddle, width);
 }
 
 }  // namespace
@@ -61,19 +62,19 @@ void FitTextOnScreen(QMessageBox& box) {
     return;
   }
   const QRect area = screen->availableGeometry();
-  const QFontMetrics metrics(box.font());
-  const Room room{metrics, area.width() / 2,
-                  std::max(1, area.height() / 2 / metrics.lineSpacing())};
+  const Room room{QFontMetrics(box.font()), area.width() / 2, area.height() / 2};
   QString text = box.text();
   if (Fits(text, room)) {
     return;
   }
   text = ShortenWideWords(text, room);
   if (!Fits(text, room)) {
-    // Still too many lines: keep both ends, as much as half the lines hold.
-    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    const int budget = room.lineWidth * std::max(1, room.maxLines / 2);
-    text = ShortenWideWords(metrics.elidedText(text, Qt::ElideMiddle, budget), room);
+    // Still too many lines: as much of both ends as half of them hold.
+    const int lines = std::max(1, room.height / room.metrics.lineSpacing() / 2);
+    text = ShortenWideWords(BothEnds(text, room, room.lineWidth * lines), room);
+  }
+  if (!Fits(text, room)) {
+    text = BothEnds(text, room, room.lineWidth);
   }
   box.setText(text);
 }

@@ -104,12 +104,39 @@ struct Model {
   std::vector<bool> uncovered;
 };
 
+// A message too wide for the screen (tabs stretch even a short field) is
+// shown with parts of it cut out, each cut marked by an ellipsis: what is
+// left are pieces of the message, in order, from its first to its last
+// character.
+bool ShortenedFrom(const std::string& shown, const std::string& full) {
+  const std::string ellipsis = "…";
+  std::size_t from = 0;
+  std::size_t at = 0;
+  bool first = true;
+  while (true) {
+    const std::size_t cut = shown.find(ellipsis, from);
+    const std::string piece = shown.substr(from, cut == std::string::npos ? cut : cut - from);
+    if (cut == std::string::npos) {
+      return !first && full.size() - at >= piece.size() &&
+             full.compare(full.size() - piece.size(), piece.size(), piece) == 0;
+    }
+    const std::size_t found =
+        first ? (full.starts_with(piece) ? 0 : std::string::npos) : full.find(piece, at);
+    if (found == std::string::npos) {
+      return false;
+    }
+    at = found + piece.size();
+    from = cut + ellipsis.size();
+    first = false;
+  }
+}
+
 void RequireOneBox(const std::vector<SeenMessageBox>& boxes, const std::string& text,
                    QMessageBox::Icon icon) {
   if (boxes.size() != 1) {
     Fail(std::to_string(boxes.size()) + " boxes instead of one saying '" + text + "'");
   }
-  if (boxes.front().text != text) {
+  if (boxes.front().text != text && !ShortenedFrom(boxes.front().text, text)) {
     Fail("the box said '" + boxes.front().text + "', not '" + text + "'");
   }
   Require(boxes.front().caption == Application->Title(), "the box has another caption");

@@ -77,6 +77,11 @@ INSTANTIATE_TEST_SUITE_P(
                               clipboard.setMimeData(data);
                             }),
                             Replacement + Replacement + "5"},
+                    // Tabs stretch the text beyond a line, but the box wraps at them.
+                    Foreign{"pasted_many_tabs", Pasted([](QClipboard& clipboard) {
+                              clipboard.setText("\t\t\t\t\tMingLi4,3\t\t\t\t\t96");
+                            }),
+                            "\t\t\t\t\tMingLi4,3\t\t\t\t\t96"},
                     Foreign{"pasted_tab_and_newline",
                             Pasted([](QClipboard& clipboard) { clipboard.setText("\t1\n2"); }),
                             "\t1\n2"}),
