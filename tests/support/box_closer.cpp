@@ -21,15 +21,7 @@ void BoxCloser::Look() {
   if (box == nullptr || !box->isVisible() || !box->isActiveWindow()) {
     return;
   }
-  SeenMessageBox seen;
-  seen.seen = true;
-  seen.caption = box->windowTitle().toStdString();
-  seen.text = box->text().toStdString();
-  seen.icon = box->icon();
-  seen.hasIcon = box->icon() != QMessageBox::NoIcon || !box->iconPixmap().isNull();
-  seen.buttonCount = static_cast<int>(box->buttons().size());
-  seen.visibleWhenSeen = true;
-  seen_.push_back(seen);
+  seen_.push_back(SeenNow(*box));
   // Keys go where the box has its keyboard focus, as a person's would.
   QWidget* keys = box->focusWidget() != nullptr ? box->focusWidget() : box;
   switch (way_) {

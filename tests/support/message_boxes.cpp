@@ -9,6 +9,18 @@
 
 #include "tests/support/message_box_guard.h"
 
+SeenMessageBox SeenNow(const QMessageBox& box) {
+  SeenMessageBox seen;
+  seen.seen = true;
+  seen.caption = box.windowTitle().toStdString();
+  seen.text = box.text().toStdString();
+  seen.icon = box.icon();
+  seen.hasIcon = box.icon() != QMessageBox::NoIcon || !box.iconPixmap().isNull();
+  seen.buttonCount = static_cast<int>(box.buttons().size());
+  seen.visibleWhenSeen = box.isVisible();
+  return seen;
+}
+
 SeenMessageBox CloseNextMessageBox(const std::function<void()>& trigger,
                                    const std::function<void(QMessageBox& box)>& close,
                                    const std::function<void()>& whileOpen) {
@@ -29,13 +41,7 @@ SeenMessageBox CloseNextMessageBox(const std::function<void()>& trigger,
     if (whileOpen) {
       whileOpen();
     }
-    seen.seen = true;
-    seen.caption = box->windowTitle().toStdString();
-    seen.text = box->text().toStdString();
-    seen.icon = box->icon();
-    seen.hasIcon = box->icon() != QMessageBox::NoIcon || !box->iconPixmap().isNull();
-    seen.buttonCount = static_cast<int>(box->buttons().size());
-    seen.visibleWhenSeen = box->isVisible();
+    seen = SeenNow(*box);
     close(*box);
   });
   poll.start();

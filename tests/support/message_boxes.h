@@ -15,6 +15,9 @@ struct SeenMessageBox {
   bool visibleWhenSeen = false;
 };
 
+// What a person sees of the box now.
+SeenMessageBox SeenNow(const QMessageBox& box);
+
 // Runs `trigger`, which is expected to open a modal message box and wait in
 // it. Once the box is up, runs `whileOpen` (to look at the window behind
 // it), records the box, and closes it with `close`. Fails the test when no
