@@ -49,8 +49,9 @@ std::vector<GameSetting> Settings() {
   std::uniform_int_distribution<int> size(1, 102);
   std::uniform_real_distribution<double> magnitude(0.0, std::log(static_cast<double>(INT_MAX)));
   while (settings.size() < Games) {
-    const double mines = std::exp(magnitude(random));
-    settings.push_back({size(random), std::clamp(static_cast<int>(mines), 1, INT_MAX)});
+    // Clamped before the conversion: e to the largest power may round past it.
+    const double mines = std::clamp(std::exp(magnitude(random)), 1.0, double{INT_MAX});
+    settings.push_back({size(random), static_cast<int>(mines)});
   }
   return settings;
 }
