@@ -1,6 +1,5 @@
 // Linked into every program of the sanitizer tree: the first report ends the
-// program with a failure, and leaks inside Qt and the system libraries, which
-// they keep on purpose until exit, are not reported.
+// program with a failure. Only leaks inside system libraries are let be.
 
 extern "C" {
 
@@ -17,8 +16,9 @@ const char* __ubsan_default_options() {
 const char* __lsan_default_suppressions() {
   return
       // Fontconfig keeps the configuration Qt's font database loaded until
-      // the process ends; a program that never destroys its application
-      // object (a fuzz target) sees it as a leak.
+      // the process ends; a program that ends without destroying its
+      // application object (a fuzz target, the game losing its display)
+      // sees it as a leak.
       "leak:libfontconfig.so\n";
 }
 
