@@ -4,12 +4,20 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTest>
+#include <limits>
 #include <utility>
+
+#include "tests/support/message_box_guard.h"
 
 BoxCloser::BoxCloser(Way way) : way_(way) {
   timer_.setInterval(0);
   QObject::connect(&timer_, &QTimer::timeout, [this] { Look(); });
   timer_.start();
+  MessageBoxGuard::Expect(std::numeric_limits<int>::max());
+}
+
+BoxCloser::~BoxCloser() {
+  MessageBoxGuard::Expect(0);
 }
 
 std::vector<SeenMessageBox> BoxCloser::TakeSeen() {

@@ -94,6 +94,7 @@ class LongPlayTest : public Form1Test {
     ASSERT_EQ(MineCount, game.mines);
     ASSERT_FALSE(form->Button1->Enabled());
     ASSERT_EQ(form->ComponentCount(), 10 + game.size * game.size);
+    ASSERT_TRUE(closer.TakeSeen().empty()) << "a box at Start";
     ExpectCellNames(game.size);
 
     std::vector<int> cells(game.size * game.size);
@@ -114,6 +115,7 @@ class LongPlayTest : public Form1Test {
         return;
       }
       ASSERT_FALSE(form->Button1->Enabled());
+      ASSERT_TRUE(closer.TakeSeen().empty()) << "a box without a loss";
     }
     FAIL() << "no mine on a board of " << game.size << " with " << game.mines << " mines";
   }
