@@ -39,9 +39,13 @@ eventually() {
   "$@"
 }
 
-start_desktop() {
+# One try at a server and a manager on it; false when the manager hasn't
+# claimed the screen within ten seconds.
+try_desktop() {
+  rm -f "$work/display"
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  pids+=($!)
+  xvfb=$!
+  pids+=("$xvfb")
   for _ in $(seq 300); do
     [ -s "$work/display" ] && break
     sleep 0.1
@@ -52,19 +56,31 @@ start_desktop() {
     exit 1
   fi
   export DISPLAY=:$(cat "$work/display")
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  manager=$!
+  pids+=("$manager")
+  # The manager is ready once it has claimed the screen.
+  for _ in $(seq 100); do
+    grep -q 'window id' <<<"$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Seen rarely under heavy load: the manager can't open a display the server
+# has just reported. A fresh server is tried then, up to three times.
+start_desktop() {
   unset QT_QPA_PLATFORM
   export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CACHE_HOME=$work/home/.cache
   export XDG_RUNTIME_DIR=$work/runtime
   mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
-  openbox --sm-disable >"$work/openbox.log" 2>&1 &
-  pids+=($!)
-  # The manager is ready once it has claimed the screen.
-  for _ in $(seq 300); do
-    grep -q 'window id' <<<"$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)" && return 0
-    sleep 0.1
+  for _ in 1 2 3; do
+    try_desktop && return 0
+    echo "openbox did not start on $DISPLAY:"
+    cat "$work/openbox.log" "$work/xvfb.log"
+    kill "$manager" "$xvfb" 2>/dev/null || true
+    wait "$manager" "$xvfb" 2>/dev/null || true
   done
-  echo "openbox did not start"
-  cat "$work/openbox.log"
   exit 1
 }
 
