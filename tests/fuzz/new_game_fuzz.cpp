@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
@@ -27,6 +26,7 @@
 #include "tests/fuzz/fuzz_check.h"
 #include "tests/support/box_closer.h"
 #include "tests/support/form_driver.h"
+#include "tests/support/fresh_game_state.h"
 #include "window/Unit1.h"
 #include "window/cell_name.h"
 
@@ -191,10 +191,7 @@ struct GameState {
 class Play {
  public:
   Play() {
-    std::memset(Board, 0, sizeof Board);
-    BoardCols = BoardRows = MineCount = 0;
-    LostCol = LostRow = -1;
-    RandomState = 0;
+    ResetToFreshGameState();
     form_ = new TForm1(Application);
     ShowForm(*form_);
   }

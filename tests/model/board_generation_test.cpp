@@ -8,22 +8,14 @@
 
 #include "model/board_state.h"
 #include "model/random_source.h"
+#include "tests/support/fresh_game_state.h"
 
 namespace {
 
 // Starts every test from the state of a fresh process.
 class BoardGenerationTest : public testing::Test {
  protected:
-  void SetUp() override {
-    for (auto& column : Board) {
-      for (auto& cell : column) {
-        cell = 0;
-      }
-    }
-    BoardCols = BoardRows = MineCount = 0;
-    LostCol = LostRow = -1;
-    RandomState = 0;
-  }
+  void SetUp() override { ResetToFreshGameState(); }
 
   static void Generate(int cols, int rows, int mines) {
     BoardCols = cols;

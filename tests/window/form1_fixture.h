@@ -7,12 +7,12 @@
 #include <QImage>
 #include <QPalette>
 #include <QRect>
-#include <cstring>
 
 #include "model/board_state.h"
 #include "model/random_source.h"
 #include "platform/application.h"
 #include "tests/support/form_driver.h"
+#include "tests/support/fresh_game_state.h"
 #include "tests/support/message_boxes.h"
 #include "window/Unit1.h"
 
@@ -28,10 +28,7 @@ inline const QColor Silver(0xC0, 0xC0, 0xC0);
 class Form1Test : public testing::Test {
  protected:
   void SetUp() override {
-    std::memset(Board, 0, sizeof Board);
-    BoardCols = BoardRows = MineCount = 0;
-    LostCol = LostRow = -1;
-    RandomState = 0;
+    ResetToFreshGameState();
     form = new TForm1(Application);
     ShowForm(*form);
   }
