@@ -8,7 +8,7 @@
 #include "platform/slot_list.h"
 
 // The owned components in creation order, and the named ones by the hash of
-// their lower-case key; each key is stored once, in its component's key_.
+// their name in lower case.
 struct TComponent::Owned {
   SlotList<TComponent, &TComponent::indexInOwner_> list;
   HashIndex<TComponent> byKey;
@@ -16,38 +16,43 @@ struct TComponent::Owned {
 
 namespace {
 
-// FNV-1a: names are a few characters long, so a simple byte loop beats
-// anything that needs set-up.
-std::uint64_t KeyHash(std::string_view key) {
-  std::uint64_t hash = 0xCBF29CE484222325ull;
-  for (const char c : key) {
-    hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001B3ull;
-  }
-  return hash;
+char Lower(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 bool IsAsciiLetter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-bool IsIdentifier(const std::string& name) {
-  if (name.empty() || !(IsAsciiLetter(name[0]) || name[0] == '_')) {
+struct NameKey {
+  std::uint64_t hash;
+  bool identifier;
+};
+
+// The FNV-1a hash of the name in lower case, and whether it is an
+// identifier, in one pass: names are a few characters long, so a simple
+// byte loop beats anything that needs set-up.
+NameKey KeyOf(std::string_view name) {
+  std::uint64_t hash = 0xCBF29CE484222325ull;
+  bool identifier = !name.empty() && (IsAsciiLetter(name[0]) || name[0] == '_');
+  for (const char c : name) {
+    identifier = identifier && (IsAsciiLetter(c) || (c >= '0' && c <= '9') || c == '_');
+    hash = (hash ^ static_cast<unsigned char>(Lower(c))) * 0x100000001B3ull;
+  }
+  return {hash, identifier};
+}
+
+// Equal with ASCII letter case ignored.
+bool SameKey(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) {
     return false;
   }
-  for (const char c : name) {
-    if (!(IsAsciiLetter(c) || (c >= '0' && c <= '9') || c == '_')) {
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (Lower(a[i]) != Lower(b[i])) {
       return false;
     }
   }
   return true;
-}
-
-void LowerInto(const std::string& name, std::string& key) {
-  key.resize(name.size());
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    const char c = name[i];
-    key[i] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-  }
 }
 
 }  // namespace
@@ -87,37 +92,34 @@ void TComponent::SetName(const std::string& name) {
   if (name == name_) {
     return;
   }
-  std::string key;
-  LowerInto(name, key);
-  const std::uint64_t hash = KeyHash(key);
-  // The slots of the new and the old key are far apart in a large index:
+  const NameKey key = KeyOf(name);
+  HashIndex<TComponent>* byKey = owner_ != nullptr ? &owner_->OwnedList().byKey : nullptr;
+  // The slots of the new and the old name are far apart in a large index:
   // start loading both now, so that the two waits overlap with each other
-  // and with the check below.
-  if (owner_ != nullptr) {
-    const auto& byKey = owner_->OwnedList().byKey;
-    byKey.Prefetch(hash);
-    if (!key_.empty()) {
-      byKey.Prefetch(keyHash_);
+  // and with the checks below.
+  if (byKey != nullptr) {
+    byKey->Prefetch(key.hash);
+    if (!name_.empty()) {
+      byKey->Prefetch(keyHash_);
     }
   }
-  if (!name.empty() && !IsIdentifier(name)) {
+  if (!name.empty() && !key.identifier) {
     throw EComponentError("'" + name + "' is not a valid component name");
   }
-  if (owner_ != nullptr && key != key_) {
-    auto& byKey = owner_->OwnedList().byKey;
-    if (!key.empty() &&
-        byKey.Find(hash, [&key](const TComponent& c) { return c.key_ == key; }) != nullptr) {
+  if (byKey != nullptr && !SameKey(name, name_)) {
+    if (!name.empty() && byKey->Find(key.hash, [&name](const TComponent& c) {
+          return SameKey(c.name_, name);
+        }) != nullptr) {
       throw EComponentError("A component named " + name + " already exists");
     }
-    if (!key_.empty()) {
-      byKey.Erase(keyHash_, this);
+    if (!name_.empty()) {
+      byKey->Erase(keyHash_, this);
     }
-    if (!key.empty()) {
-      byKey.Insert(hash, this);
+    if (!name.empty()) {
+      byKey->Insert(key.hash, this);
     }
   }
-  key_ = std::move(key);
-  keyHash_ = hash;
+  keyHash_ = key.hash;
   std::string oldName = std::move(name_);
   name_ = name;
   NameChanged(oldName);
@@ -138,9 +140,8 @@ TComponent* TComponent::FindComponent(const std::string& name) const {
   if (name.empty() || owned_ == nullptr) {
     return nullptr;
   }
-  std::string key;
-  LowerInto(name, key);
-  return owned_->byKey.Find(KeyHash(key), [&key](const TComponent& c) { return c.key_ == key; });
+  return owned_->byKey.Find(KeyOf(name).hash,
+                            [&name](const TComponent& c) { return SameKey(c.name_, name); });
 }
 
 bool TComponent::Loading() const {

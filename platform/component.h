@@ -45,9 +45,8 @@ class TComponent : public TObject {
   struct Owned;
   TComponent* owner_;
   std::string name_;
-  // The name in ASCII lower case, and its hash: the owner's index refers to
-  // them.
-  std::string key_;
+  // The hash of the name in ASCII lower case: where the owner's index holds
+  // this component.
   std::uint64_t keyHash_ = 0;
   std::size_t indexInOwner_ = 0;
   bool loading_ = false;

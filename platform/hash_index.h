@@ -4,11 +4,12 @@
 #include <cstdint>
 #include <vector>
 
-// Items by the hash of a key they hold: open addressing with linear probing
-// over (hash, item) slots, and deletion by shifting the followers back, so no
-// tombstones pile up. A lookup reads a slot or two of one array rather than
-// walking the scattered nodes of a node-based map; with ten thousand named
-// buttons that is most of the cost of a rename.
+// Items by the hash of a key they hold: open addressing with linear probing,
+// and deletion by shifting the followers back, so no tombstones pile up.
+// A slot is eight bytes, a 32-bit fold of the hash and a reference into a
+// dense array of the items, so that the probed array of ten thousand named
+// buttons stays small enough for the processor's nearer caches; an item is
+// read only when its slot's hash matches.
 template <class T>
 class HashIndex {
  public:
@@ -18,23 +19,33 @@ class HashIndex {
     if (count_ == 0) {
       return nullptr;
     }
-    for (std::size_t i = Home(hash);; i = Next(i)) {
-      const Slot& slot = slots_[i];
-      if (slot.item == nullptr) {
+    const std::uint32_t tag = Tag(hash);
+    for (std::size_t i = Home(tag);; i = Next(i)) {
+      const Slot slot = slots_[i];
+      if (slot.ref == 0) {
         return nullptr;
       }
-      if (slot.hash == hash && matches(*slot.item)) {
-        return slot.item;
+      if (slot.tag == tag && matches(*items_[slot.ref - 1])) {
+        return items_[slot.ref - 1];
       }
     }
   }
 
   // `item` must not be in the index yet.
   void Insert(std::uint64_t hash, T* item) {
-    if ((count_ + 1) * 2 > slots_.size()) {
+    if ((count_ + 1) * 4 > slots_.size() * 3) {
       Rehash(slots_.empty() ? 16 : slots_.size() * 2);
     }
-    Place({hash, item});
+    std::uint32_t ref = 0;
+    if (free_.empty()) {
+      items_.push_back(item);
+      ref = static_cast<std::uint32_t>(items_.size());
+    } else {
+      ref = free_.back();
+      free_.pop_back();
+      items_[ref - 1] = item;
+    }
+    Place({Tag(hash), ref});
     ++count_;
   }
 
@@ -42,20 +53,22 @@ class HashIndex {
   // a later Erase or Find need not wait for them.
   void Prefetch(std::uint64_t hash) const {
     if (!slots_.empty()) {
-      __builtin_prefetch(&slots_[Home(hash)]);
+      __builtin_prefetch(&slots_[Home(Tag(hash))]);
     }
   }
 
   // `item` must be in the index under `hash`.
   void Erase(std::uint64_t hash, const T* item) {
-    std::size_t hole = Home(hash);
-    while (slots_[hole].item != item) {
+    const std::uint32_t tag = Tag(hash);
+    std::size_t hole = Home(tag);
+    while (slots_[hole].tag != tag || items_[slots_[hole].ref - 1] != item) {
       hole = Next(hole);
     }
+    free_.push_back(slots_[hole].ref);
     // Move back every follower whose home lies at or before the hole, so
     // that a probe never stops early at the emptied slot.
-    for (std::size_t i = Next(hole); slots_[i].item != nullptr; i = Next(i)) {
-      const std::size_t home = Home(slots_[i].hash);
+    for (std::size_t i = Next(hole); slots_[i].ref != 0; i = Next(i)) {
+      const std::size_t home = Home(slots_[i].tag);
       const bool between = hole <= i ? (hole < home && home <= i) : (hole < home || home <= i);
       if (!between) {
         slots_[hole] = slots_[i];
@@ -70,19 +83,23 @@ class HashIndex {
 
  private:
   struct Slot {
-    std::uint64_t hash = 0;
-    T* item = nullptr;
+    std::uint32_t tag = 0;
+    // One past the item's place in items_; 0 marks an empty slot.
+    std::uint32_t ref = 0;
   };
 
-  std::size_t Home(std::uint64_t hash) const {
+  static std::uint32_t Tag(std::uint64_t hash) {
+    return static_cast<std::uint32_t>(hash ^ (hash >> 32));
+  }
+  std::size_t Home(std::uint32_t tag) const {
     // Fibonacci hashing spreads keys that differ only in their low bits.
-    return static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15ull) >> shift_);
+    return static_cast<std::size_t>((tag * 0x9E3779B9u) >> shift_);
   }
   std::size_t Next(std::size_t i) const { return (i + 1) & (slots_.size() - 1); }
 
   void Place(const Slot& slot) {
-    std::size_t i = Home(slot.hash);
-    while (slots_[i].item != nullptr) {
+    std::size_t i = Home(slot.tag);
+    while (slots_[i].ref != 0) {
       i = Next(i);
     }
     slots_[i] = slot;
@@ -91,18 +108,21 @@ class HashIndex {
   void Rehash(std::size_t size) {
     std::vector<Slot> old(size);
     old.swap(slots_);
-    shift_ = 64;
+    shift_ = 32;
     for (std::size_t s = size; s > 1; s >>= 1) {
       --shift_;
     }
     for (const Slot& slot : old) {
-      if (slot.item != nullptr) {
+      if (slot.ref != 0) {
         Place(slot);
       }
     }
   }
 
   std::vector<Slot> slots_;
+  // The items the slots refer to, and the places in it that erasures freed.
+  std::vector<T*> items_;
+  std::vector<std::uint32_t> free_;
   std::size_t count_ = 0;
-  int shift_ = 64;
+  int shift_ = 32;
 };
