@@ -36,6 +36,7 @@ void TControl::SetParent(TWinControl* parent) {
     return;
   }
   DetachFromParent();
+  ContainerPlaceChanged();
   if (parent != nullptr) {
     parent->InsertControl(this);
     parent_ = parent;
@@ -80,6 +81,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   const bool resized = bounds.Width() != Width() || bounds.Height() != Height();
   const TRect old = bounds_;
   bounds_ = bounds;
+  ContainerPlaceChanged();
   if (parent_ != nullptr) {
     parent_->ChildMoved(this, old);
   }
@@ -94,6 +96,12 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   }
   ParentRealign();
   NotifyPlacement();
+}
+
+void TControl::ContainerPlaceChanged() const {
+  if (const TWinControl* container = AsWinControl(); container != nullptr && container->children_) {
+    TWinControl::ForgetPendingClientAreas();
+  }
 }
 
 void TControl::ParentRealign() {
@@ -203,29 +211,46 @@ void TControl::InvalidateRect(const TRect& rect) {
 }
 
 void TControl::InvalidateInParent(TRect rect) const {
+  if (parent_ == nullptr) {
+    if (TForm* form = AsForm(); form != nullptr && visible_) {
+      form->InvalidateArea(rect);
+    }
+    return;
+  }
+  // A board's ten thousand buttons each invalidate several times as they
+  // are made, all inside an area already waiting to be painted.
+  if (!visible_ || parent_->ClientAreaPending()) {
+    return;
+  }
+  if (TForm* form = IntoFormArea(*parent_, rect)) {
+    form->InvalidateArea(rect);
+    parent_->NoteIfClientAreaPending(*form);
+  }
+}
+
+TForm* TControl::IntoFormArea(const TWinControl& container, TRect& rect) {
   // Clip to each parent's client area on the way up; what falls outside the
   // window costs only these tests.
-  const TControl* c = this;
-  while (c->parent_ != nullptr) {
-    if (!c->visible_) {
-      return;
-    }
-    const TWinControl* parent = c->parent_;
+  const TWinControl* parent = &container;
+  for (;;) {
     rect = rect.Intersection({0, 0, parent->ClientWidth(), parent->ClientHeight()});
     if (rect.IsEmpty()) {
-      return;
+      return nullptr;
     }
     const int offset = parent->ClientOffset();
     rect = rect.Offset(offset, offset);
-    c = parent;
-    // Into the next parent's client area; a form's place is on the desktop.
-    if (c->parent_ != nullptr) {
-      rect = rect.Offset(c->Left(), c->Top());
+    if (parent->parent_ == nullptr) {
+      break;
     }
+    if (!parent->visible_) {
+      return nullptr;
+    }
+    // Into the next parent's client area; a form's place is on the desktop.
+    rect = rect.Offset(parent->Left(), parent->Top());
+    parent = parent->parent_;
   }
-  if (TForm* form = c->AsForm(); form != nullptr && c->visible_) {
-    form->InvalidateArea(rect);
-  }
+  TForm* form = parent->AsForm();
+  return form != nullptr && parent->visible_ ? form : nullptr;
 }
 
 int TControl::FormLeft() const {

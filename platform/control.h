@@ -115,6 +115,13 @@ class TControl : public TComponent {
   void DetachFromParent(bool destroyed = false);
   // Invalidates a rectangle given in the parent's client coordinates.
   void InvalidateInParent(TRect rect) const;
+  // Clips `rect`, in `container`'s client coordinates, through it and every
+  // parent up to the form, and brings it into the form's client area; the
+  // form, or nullptr when nothing of it shows on a visible form.
+  static TForm* IntoFormArea(const TWinControl& container, TRect& rect);
+  // This control, a container with children, moved or changed parents: what
+  // was known of its and its children's areas no longer holds.
+  void ContainerPlaceChanged() const;
   void ParentRealign();
   TWinControl* parent_ = nullptr;
   std::size_t indexInParent_ = 0;

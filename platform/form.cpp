@@ -478,6 +478,12 @@ void TForm::InvalidateArea(const TRect& rect) {
 
 void TForm::Painted(const std::vector<TRect>& rects) {
   std::erase_if(pending_, [&rects](const TRect& area) { return Covered(area, rects); });
+  ForgetPendingClientAreas();
+}
+
+bool TForm::Pending(const TRect& rect) const {
+  return std::any_of(pending_.begin(), pending_.end(),
+                     [&rect](const TRect& area) { return area.Contains(rect); });
 }
 
 void TForm::ControlGone(TControl* control) {

@@ -13,6 +13,7 @@ void TPanel::SetBorderStyle(TBorderStyle style) {
   }
   borderStyle_ = style;
   // The client area grew or shrank under the children.
+  ForgetPendingClientAreas();
   Realign();
   Invalidate();
 }

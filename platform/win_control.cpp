@@ -64,6 +64,16 @@ struct TWinControl::Children {
   }
 };
 
+// 0 is no generation: a container starts as not known to be pending.
+std::uint64_t TWinControl::generation_ = 1;
+
+void TWinControl::NoteIfClientAreaPending(const TForm& form) const {
+  TRect area = ClientRect();
+  if (IntoFormArea(*this, area) == &form && form.Pending(area)) {
+    pendingGeneration_ = generation_;
+  }
+}
+
 // Most containers (every button) never hold a control: the list is made on
 // the first one.
 TWinControl::TWinControl(TComponent* AOwner) : TControl(AOwner) {}

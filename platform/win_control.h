@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -49,6 +50,9 @@ class TWinControl : public TControl {
   virtual void FocusLeft() {}
 
  protected:
+  // A client area grew, shrank or moved: no container's area is known to be
+  // pending any more.
+  static void ForgetPendingClientAreas() { ++generation_; }
   // Called once, when the form is first shown, for every TWinControl on it,
   // parents before their children, siblings in z-order.
   virtual void FirstShown() {}
@@ -64,6 +68,13 @@ class TWinControl : public TControl {
   void ChildMoved(TControl* child, const TRect& old);
   // The containers among the children, by TabOrder, then by insertion.
   std::vector<TWinControl*> TabSortedChildren() const;
+  // Whether all of the client area that shows is inside what the form will
+  // paint next: then nothing on it need invalidate anything. Known until the
+  // form paints or a container moves, which end the current generation.
+  bool ClientAreaPending() const { return pendingGeneration_ == generation_; }
+  void NoteIfClientAreaPending(const TForm& form) const;
+  static std::uint64_t generation_;
+  mutable std::uint64_t pendingGeneration_ = 0;
   struct Children;
   std::unique_ptr<Children> children_;
   int tabOrder_ = 0;

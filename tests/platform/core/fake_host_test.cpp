@@ -244,6 +244,22 @@ TEST_F(FakeHostTest, ChangesAskTheHostToPaintTheirPlaceOnce) {
   EXPECT_EQ(host->requests, (std::vector<TRect>{{127, 62, 137, 72}, {0, 0, 10, 10}}));
 }
 
+TEST_F(FakeHostTest, AChangeInAContainerWhollyPendingAsksAgainOnceThatIsPainted) {
+  EventLog log;
+  auto* box = new Box(form.get(), form.get(), "box", log, {100, 50, 60, 40});
+  auto* inner = new Probe(form.get(), box, "inner", log, {10, 10, 10, 10});
+  form->Painted({{0, 0, 200, 100}});
+  host->requests.clear();
+  box->Invalidate();
+  inner->SetColor(clRed);
+  inner->SetColor(clBlue);
+  EXPECT_EQ(host->requests, (std::vector<TRect>{{100, 50, 160, 90}}));
+  form->Painted({{100, 50, 160, 90}});
+  host->requests.clear();
+  inner->SetColor(clRed);
+  EXPECT_EQ(host->requests, (std::vector<TRect>{{110, 60, 120, 70}}));
+}
+
 TEST_F(FakeHostTest, AnAreaPaintedOnlyInPartStaysPending) {
   EventLog log;
   auto* probe = new Probe(form.get(), form.get(), "probe", log, {0, 0, 40, 40});
