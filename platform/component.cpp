@@ -1,5 +1,6 @@
 #include "platform/component.h"
 
+#include <array>
 #include <stdexcept>
 #include <string_view>
 
@@ -20,9 +21,19 @@ char Lower(char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-bool IsAsciiLetter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
+// For every byte: the letter in lower case, a digit or '_' as it is, or 0
+// for what can't be in a name.
+constexpr std::array<char, 256> kNameChars = [] {
+  std::array<char, 256> table{};
+  for (int c = 0; c < 256; ++c) {
+    if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_') {
+      table[c] = static_cast<char>(c);
+    } else if (c >= 'A' && c <= 'Z') {
+      table[c] = static_cast<char>(c - 'A' + 'a');
+    }
+  }
+  return table;
+}();
 
 struct NameKey {
   std::uint64_t hash;
@@ -34,10 +45,13 @@ struct NameKey {
 // byte loop beats anything that needs set-up.
 NameKey KeyOf(std::string_view name) {
   std::uint64_t hash = 0xCBF29CE484222325ull;
-  bool identifier = !name.empty() && (IsAsciiLetter(name[0]) || name[0] == '_');
+  bool identifier = !name.empty() && !(name[0] >= '0' && name[0] <= '9');
   for (const char c : name) {
-    identifier = identifier && (IsAsciiLetter(c) || (c >= '0' && c <= '9') || c == '_');
-    hash = (hash ^ static_cast<unsigned char>(Lower(c))) * 0x100000001B3ull;
+    const char folded = kNameChars[static_cast<unsigned char>(c)];
+    identifier &= folded != 0;
+    // Only a name that is no identifier has bytes the table drops, and
+    // such a name is never looked for in an index of identifiers.
+    hash = (hash ^ static_cast<unsigned char>(folded)) * 0x100000001B3ull;
   }
   return {hash, identifier};
 }
