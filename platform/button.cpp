@@ -6,7 +6,7 @@
 
 TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) {
   SetTabStop(true);
-  SetBounds(0, 0, 75, 25);
+  SetInitialBounds(0, 0, 75, 25);
 }
 
 bool TButton::Click() {

@@ -271,7 +271,8 @@ int TControl::FormTop() const {
 
 void TControl::NotifyPlacement() {
   PlacementChanged();
-  if (const TWinControl* container = AsWinControl()) {
+  if (const TWinControl* container = AsWinControl();
+      container != nullptr && container->children_ != nullptr) {
     for (int i = 0; i < container->ControlCount(); ++i) {
       container->Controls(i)->NotifyPlacement();
     }
@@ -280,7 +281,8 @@ void TControl::NotifyPlacement() {
 
 void TControl::NotifyEnabled() {
   EnabledChanged();
-  if (const TWinControl* container = AsWinControl()) {
+  if (const TWinControl* container = AsWinControl();
+      container != nullptr && container->children_ != nullptr) {
     for (int i = 0; i < container->ControlCount(); ++i) {
       container->Controls(i)->NotifyEnabled();
     }

@@ -90,6 +90,11 @@ class TControl : public TComponent {
   virtual bool Opaque() const { return false; }
 
  protected:
+  // For a constructor: the bounds the control starts with, before it has a
+  // parent or anything on it, so that there is no one to tell.
+  void SetInitialBounds(int left, int top, int width, int height) {
+    bounds_ = {left, top, left + width, top + height};
+  }
   void NameChanged(const std::string& oldName) override;
   virtual void CaptionChanged() {}
   virtual void VisibleChanged() {}
