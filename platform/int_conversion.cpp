@@ -1,5 +1,6 @@
 #include "platform/int_conversion.h"
 
+#include <charconv>
 #include <cstdint>
 
 #include "platform/convert_error.h"
@@ -64,16 +65,6 @@ int StrToInt(const std::string& text) {
 
 std::string IntToStr(int value) {
   char buffer[12];
-  char* end = buffer + sizeof buffer;
-  char* p = end;
-  // Work with the negative magnitude: it also holds INT_MIN.
-  int rest = value < 0 ? value : -value;
-  do {
-    *--p = static_cast<char>('0' - rest % 10);
-    rest /= 10;
-  } while (rest != 0);
-  if (value < 0) {
-    *--p = '-';
-  }
-  return std::string(p, end);
+  const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, written.ptr);
 }
