@@ -33,7 +33,7 @@ class HashIndex {
 
   // `item` must not be in the index yet.
   void Insert(std::uint64_t hash, T* item) {
-    if ((count_ + 1) * 4 > slots_.size() * 3) {
+    if ((count_ + 1) * 2 > slots_.size()) {
       Rehash(slots_.empty() ? 16 : slots_.size() * 2);
     }
     std::uint32_t ref = 0;
