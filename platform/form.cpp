@@ -223,15 +223,22 @@ bool TForm::FocusControl(TWinControl* control, TFocusReason reason) {
   return focused_ == control;
 }
 
-void TForm::CollectTabList(const TWinControl& container, std::vector<TWinControl*>& list) {
+bool TForm::CollectTabList(const TWinControl& container, std::vector<TWinControl*>& list,
+                           bool firstOnly) {
   for (TWinControl* child : container.TabSortedChildren()) {
     if (child->Visible() && child->Enabled()) {
       if (child->TabStop()) {
         list.push_back(child);
+        if (firstOnly) {
+          return true;
+        }
       }
-      CollectTabList(*child, list);
+      if (CollectTabList(*child, list, firstOnly) && firstOnly) {
+        return true;
+      }
     }
   }
+  return false;
 }
 
 std::vector<TWinControl*> TForm::TabList() const {
@@ -277,12 +284,14 @@ TWinControl* TForm::NextInParent(const TWinControl* control, bool forward) const
 }
 
 void TForm::Activate() {
-  if (focused_ != nullptr) {
+  if (focused_ != nullptr || !Visible() || !Enabled()) {
     return;
   }
-  const std::vector<TWinControl*> list = TabList();
-  if (!list.empty()) {
-    FocusControl(list.front(), TFocusReason::Activation);
+  // Only the first: after a loss the board's ten thousand hidden buttons
+  // come after it in tab order.
+  std::vector<TWinControl*> first;
+  if (CollectTabList(*this, first, true)) {
+    FocusControl(first.front(), TFocusReason::Activation);
   }
 }
 

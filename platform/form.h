@@ -125,7 +125,10 @@ class TForm : public TWinControl {
   // Paints `control`, whose top-left corner is at (left, top), and what is
   // on it, within `clip`; all in client coordinates.
   void PaintControl(TCanvas& canvas, TControl& control, int left, int top, const TRect& clip);
-  static void CollectTabList(const TWinControl& container, std::vector<TWinControl*>& list);
+  // Adds what can take the focus inside `container` to `list`, in tab order;
+  // with `firstOnly`, stops at the first, and tells whether it found one.
+  static bool CollectTabList(const TWinControl& container, std::vector<TWinControl*>& list,
+                             bool firstOnly = false);
   static void NotifyFirstShown(TWinControl& container);
 
   TFormBorderStyle borderStyle_ = bsSizeable;
