@@ -46,7 +46,7 @@ void TControl::SetParent(TWinControl* parent) {
       form->ControlStateChanged(*this);
     }
   }
-  NotifyPlacement();
+  NotifyTree(&TControl::PlacementChanged);
 }
 
 TForm* TControl::ParentForm() const {
@@ -95,7 +95,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
     }
   }
   ParentRealign();
-  NotifyPlacement();
+  NotifyTree(&TControl::PlacementChanged);
 }
 
 void TControl::ContainerPlaceChanged() const {
@@ -139,7 +139,7 @@ void TControl::SetVisible(bool visible) {
   }
   VisibleChanged();
   ParentRealign();
-  NotifyPlacement();
+  NotifyTree(&TControl::PlacementChanged);
   if (form != nullptr) {
     form->ControlStateChanged(*this);
   }
@@ -164,7 +164,7 @@ void TControl::SetEnabled(bool enabled) {
     form->ControlGone(this);
   }
   Invalidate();
-  NotifyEnabled();
+  NotifyTree(&TControl::EnabledChanged);
   if (form != nullptr) {
     form->ControlStateChanged(*this);
   }
@@ -269,22 +269,12 @@ int TControl::FormTop() const {
   return y;
 }
 
-void TControl::NotifyPlacement() {
-  PlacementChanged();
+void TControl::NotifyTree(void (TControl::*changed)()) {
+  (this->*changed)();
   if (const TWinControl* container = AsWinControl();
       container != nullptr && container->children_ != nullptr) {
     for (int i = 0; i < container->ControlCount(); ++i) {
-      container->Controls(i)->NotifyPlacement();
-    }
-  }
-}
-
-void TControl::NotifyEnabled() {
-  EnabledChanged();
-  if (const TWinControl* container = AsWinControl();
-      container != nullptr && container->children_ != nullptr) {
-    for (int i = 0; i < container->ControlCount(); ++i) {
-      container->Controls(i)->NotifyEnabled();
+      container->Controls(i)->NotifyTree(changed);
     }
   }
 }

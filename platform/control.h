@@ -112,9 +112,9 @@ class TControl : public TComponent {
   // paths that visit thousands of controls.
   virtual TWinControl* AsWinControl() const { return nullptr; }
   virtual TForm* AsForm() const { return nullptr; }
-  // PlacementChanged, or EnabledChanged, for the control and everything on it.
-  void NotifyPlacement();
-  void NotifyEnabled();
+  // A change notice (PlacementChanged, EnabledChanged) for the control and
+  // everything on it.
+  void NotifyTree(void (TControl::*changed)());
   // Leaves the parent, which the form then forgets as focused or pressed;
   // `destroyed` when the control is going for good.
   void DetachFromParent(bool destroyed = false);

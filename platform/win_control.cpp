@@ -85,7 +85,7 @@ TWinControl::~TWinControl() {
     for (TControl* child : children_->list.Slots()) {
       if (child != nullptr) {
         child->parent_ = nullptr;
-        child->NotifyPlacement();
+        child->NotifyTree(&TControl::PlacementChanged);
       }
     }
   }
