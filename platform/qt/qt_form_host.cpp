@@ -200,8 +200,14 @@ void QtFormHost::paintEvent(QPaintEvent* event) {
   } else {
     rects.push_back(ToTRect(region.boundingRect()));
   }
+  // The painter's own clip is the whole region; one rectangle of it at a
+  // time lets the raster engine blit whole rows instead of clipped spans.
+  const bool apart = region.rectCount() > 1;
   Guarded([&] {
     for (const TRect& rect : rects) {
+      if (apart) {
+        painter.setClipRect(ToQRect(rect));
+      }
       TCanvas canvas(backend, rect);
       form_.PaintArea(canvas, rect);
     }
