@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/rect.h"
@@ -9,36 +8,59 @@
 class TControl;
 
 // The controls of one container by where they lie: the plane is cut into
-// square buckets, and each control is listed in the buckets its bounds
-// meet. Finding what meets a small area then reads a few buckets instead of
-// every child, which matters with ten thousand buttons on one panel.
+// square buckets, and each control is listed in the bucket of its top left
+// corner. Finding what meets a small area then reads a few buckets instead
+// of every child, which matters with ten thousand buttons on one panel; a
+// lookup reaches back by the largest control listed, for those that start
+// before the area.
+//
+// The buckets are laid out once, over the controls there are when it is
+// built, in one array with a little room left in each. A control put in
+// later that finds no room or lies outside, and a large one (a board's
+// grid), is kept aside, and every lookup reads those.
 class PlaceIndex {
  public:
+  struct Entry {
+    TControl* control;
+    TRect bounds;
+  };
+
+  explicit PlaceIndex(const std::vector<Entry>& entries);
+
   void Insert(TControl* control, const TRect& bounds);
-  // `bounds` as they were given to Insert.
+  // `bounds` as they were given when the control went in.
   void Remove(TControl* control, const TRect& bounds);
-  // Adds every control whose bounds meet `area` to `out`, some perhaps more
-  // than once, in no order.
+  // Adds each control whose bounds may meet `area` to `out`, once, in no
+  // order: the caller tests the bounds.
   void Collect(const TRect& area, std::vector<TControl*>& out) const;
-  // How many buckets `area` spans: what Collect would read.
+  // So many controls are kept aside that building afresh would pay.
+  bool Crowded() const;
+  // How many buckets `area` spans at the finest size: about what Collect
+  // reads.
   static std::int64_t BucketsOver(const TRect& area);
 
  private:
-  struct Span {
-    int left;
-    int top;
-    int right;
-    int bottom;
-  };
-  static Span SpanOf(const TRect& rect);
-  static std::uint64_t Key(int column, int row);
-  // Calls `visit` with the key of every bucket `area` meets.
-  template <class Visit>
-  static void ForEachKey(const TRect& area, const Visit& visit);
-  // A control over more buckets than this (a board's grid) is kept apart,
-  // in `large_`: every lookup reads it, and moving it costs nothing.
-  static constexpr std::int64_t kMaxBucketsPerControl = 16;
+  static bool Listed(const TRect& bounds);
+  int ColumnOf(int x) const;
+  int RowOf(int y) const;
+  // The bucket of a point, or -1 outside the grid.
+  std::int64_t BucketAt(int x, int y) const;
+  void LayOut(const std::vector<Entry>& entries);
+  void List(std::size_t bucket, TControl* control, const TRect& bounds);
 
-  std::unordered_map<std::uint64_t, std::vector<TControl*>> buckets_;
-  std::vector<TControl*> large_;
+  int shift_ = 0;
+  // The grid's first bucket and its size in buckets.
+  int column0_ = 0;
+  int row0_ = 0;
+  int columns_ = 0;
+  int rows_ = 0;
+  // The largest width and height of a listed control.
+  int reachX_ = 0;
+  int reachY_ = 0;
+  // Bucket b's room is cells_[first_[b], first_[b + 1]); used_[b] of it
+  // are taken.
+  std::vector<std::uint32_t> first_;
+  std::vector<std::uint32_t> used_;
+  std::vector<TControl*> cells_;
+  std::vector<TControl*> aside_;
 };

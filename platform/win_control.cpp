@@ -31,13 +31,18 @@ struct TWinControl::Children {
   // The index, built when it is due; nullptr while a scan serves as well.
   PlaceIndex* Index() const {
     changesSinceLookup = 0;
+    if (index != nullptr && index->Crowded()) {
+      index.reset();
+    }
     if (index == nullptr && list.Slots().size() >= kIndexedChildren) {
-      index = std::make_unique<PlaceIndex>();
+      std::vector<PlaceIndex::Entry> entries;
+      entries.reserve(list.Slots().size());
       for (TControl* child : list.Slots()) {
         if (child != nullptr && child->Visible()) {
-          index->Insert(child, child->BoundsRect());
+          entries.push_back({child, child->BoundsRect()});
         }
       }
+      index = std::make_unique<PlaceIndex>(entries);
     }
     return index.get();
   }
@@ -246,7 +251,6 @@ void TWinControl::ChildrenMeeting(const TRect& area, std::vector<TControl*>& out
     return a->indexInParent_ < b->indexInParent_;
   };
   std::sort(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), byZ);
-  out.erase(std::unique(out.begin() + static_cast<std::ptrdiff_t>(start), out.end()), out.end());
 }
 
 void TWinControl::Realign() {

@@ -1,15 +1,19 @@
 #include "window/cell_name.h"
 
+#include <charconv>
+
 #include "platform/int_conversion.h"
 
 std::string CellName(int col, int row) {
-  std::string name;
-  name.reserve(12);
-  name += '_';
-  name += IntToStr(col);
-  name += 'x';
-  name += IntToStr(row);
-  return name;
+  // Written into one buffer: a new game names ten thousand buttons.
+  constexpr int kIntChars = 11;
+  char buffer[2 + 2 * kIntChars];
+  char* end = buffer;
+  *end++ = '_';
+  end = std::to_chars(end, end + kIntChars, col).ptr;
+  *end++ = 'x';
+  end = std::to_chars(end, end + kIntChars, row).ptr;
+  return std::string(buffer, end);
 }
 
 CellPlace CellOfName(const std::string& name) {

@@ -1,3 +1,4 @@
+#include <charconv>
 #include <string>
 
 #include "model/random_source.h"
@@ -10,6 +11,14 @@
 namespace {
 
 constexpr int ThrowAwayNameRange = 6000000;
+
+// "_<draw>", written into one buffer: a loss renames every button.
+std::string ThrowAwayName(int draw) {
+  char buffer[16];
+  buffer[0] = '_';
+  char* const end = std::to_chars(buffer + 1, buffer + sizeof buffer, draw).ptr;
+  return std::string(buffer, end);
+}
 
 }  // namespace
 
@@ -47,8 +56,7 @@ void TForm1::RevealAll() {
 // The name is tried at once, so that the usual case looks it up only once,
 // in SetName's own check; a taken one is refused there.
 void TForm1::GiveThrowAwayName(TButton* button) {
-  std::string name = "_";
-  name += IntToStr(RandomBelow(ThrowAwayNameRange));
+  const std::string name = ThrowAwayName(RandomBelow(ThrowAwayNameRange));
   try {
     button->SetName(name);
     return;
