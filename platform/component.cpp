@@ -121,16 +121,15 @@ void TComponent::SetName(const std::string& name) {
     throw EComponentError("'" + name + "' is not a valid component name");
   }
   if (byKey != nullptr && !SameKey(name, name_)) {
-    if (!name.empty() && byKey->Find(key.hash, [&name](const TComponent& c) {
+    // In under the new name first: a name that is taken is refused before
+    // anything changes.
+    if (!name.empty() && byKey->Insert(key.hash, this, [&name](const TComponent& c) {
           return SameKey(c.name_, name);
         }) != nullptr) {
       throw EComponentError("A component named " + name + " already exists");
     }
     if (!name_.empty()) {
       byKey->Erase(keyHash_, this);
-    }
-    if (!name.empty()) {
-      byKey->Insert(key.hash, this);
     }
   }
   keyHash_ = key.hash;

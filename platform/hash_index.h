@@ -31,22 +31,23 @@ class HashIndex {
     }
   }
 
-  // `item` must not be in the index yet.
-  void Insert(std::uint64_t hash, T* item) {
+  // Puts `item` in under `hash`, unless an item that `matches` is in
+  // already: then returns that one and changes nothing. One probe does both.
+  template <class Match>
+  T* Insert(std::uint64_t hash, T* item, const Match& matches) {
     if ((count_ + 1) * 2 > slots_.size()) {
       Rehash(slots_.empty() ? 16 : slots_.size() * 2);
     }
-    std::uint32_t ref = 0;
-    if (free_.empty()) {
-      items_.push_back(item);
-      ref = static_cast<std::uint32_t>(items_.size());
-    } else {
-      ref = free_.back();
-      free_.pop_back();
-      items_[ref - 1] = item;
+    const std::uint32_t tag = Tag(hash);
+    std::size_t i = Home(tag);
+    for (; slots_[i].ref != 0; i = Next(i)) {
+      if (slots_[i].tag == tag && matches(*items_[slots_[i].ref - 1])) {
+        return items_[slots_[i].ref - 1];
+      }
     }
-    Place({Tag(hash), ref});
+    slots_[i] = {tag, RefTo(item)};
     ++count_;
+    return nullptr;
   }
 
   // Starts loading the slots that a search for `hash` reads first, so that
@@ -96,6 +97,18 @@ class HashIndex {
     return static_cast<std::size_t>((tag * 0x9E3779B9u) >> shift_);
   }
   std::size_t Next(std::size_t i) const { return (i + 1) & (slots_.size() - 1); }
+
+  // A place in items_ for `item`, one that an erasure freed if there is.
+  std::uint32_t RefTo(T* item) {
+    if (free_.empty()) {
+      items_.push_back(item);
+      return static_cast<std::uint32_t>(items_.size());
+    }
+    const std::uint32_t ref = free_.back();
+    free_.pop_back();
+    items_[ref - 1] = item;
+    return ref;
+  }
 
   void Place(const Slot& slot) {
     std::size_t i = Home(slot.tag);

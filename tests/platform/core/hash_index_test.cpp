@@ -15,7 +15,8 @@ struct Item {
 };
 
 // Drives the index and a plain map side by side through inserts and erases,
-// then checks that every item is found under its hash exactly while it is in.
+// refusing a second item with a key that is in, then checks that every item
+// is found under its hash exactly while it is in.
 void CheckAgainstMap(std::uint64_t hashRange, int items, unsigned seed) {
   std::vector<std::unique_ptr<Item>> pool;
   for (int i = 0; i < items; ++i) {
@@ -24,23 +25,28 @@ void CheckAgainstMap(std::uint64_t hashRange, int items, unsigned seed) {
   const auto hashOf = [hashRange](const Item& item) {
     return static_cast<std::uint64_t>(item.key) % hashRange;
   };
+  const auto sameKey = [](const Item& item) {
+    return [&item](const Item& other) { return other.key == item.key; };
+  };
   HashIndex<Item> index;
   std::map<int, Item*> model;
   std::mt19937 random(seed);
   for (int step = 0; step < items * 6; ++step) {
     Item* item = pool[random() % pool.size()].get();
     if (model.count(item->key) != 0) {
+      // Another item with a key that is in: refused, and the one in stays.
+      Item twin{item->key};
+      ASSERT_EQ(index.Insert(hashOf(twin), &twin, sameKey(twin)), item);
       index.Erase(hashOf(*item), item);
       model.erase(item->key);
     } else {
-      index.Insert(hashOf(*item), item);
+      ASSERT_EQ(index.Insert(hashOf(*item), item, sameKey(*item)), nullptr);
       model[item->key] = item;
     }
   }
   ASSERT_EQ(index.Size(), model.size());
   for (const auto& item : pool) {
-    const Item* found =
-        index.Find(hashOf(*item), [&item](const Item& other) { return other.key == item->key; });
+    const Item* found = index.Find(hashOf(*item), sameKey(*item));
     EXPECT_EQ(found, model.count(item->key) != 0 ? item.get() : nullptr) << "key " << item->key;
   }
 }
