@@ -121,15 +121,18 @@ void TComponent::SetName(const std::string& name) {
     throw EComponentError("'" + name + "' is not a valid component name");
   }
   if (byKey != nullptr && !SameKey(name, name_)) {
-    // In under the new name first: a name that is taken is refused before
-    // anything changes.
-    if (!name.empty() && byKey->Insert(key.hash, this, [&name](const TComponent& c) {
-          return SameKey(c.name_, name);
-        }) != nullptr) {
-      throw EComponentError("A component named " + name + " already exists");
-    }
-    if (!name_.empty()) {
+    // A name that is taken is refused before anything changes.
+    const auto named = [&name](const TComponent& c) { return SameKey(c.name_, name); };
+    const TComponent* taken = nullptr;
+    if (name.empty()) {
       byKey->Erase(keyHash_, this);
+    } else if (name_.empty()) {
+      taken = byKey->Insert(key.hash, this, named);
+    } else {
+      taken = byKey->Move(keyHash_, key.hash, this, named);
+    }
+    if (taken != nullptr) {
+      throw EComponentError("A component named " + name + " already exists");
     }
   }
   keyHash_ = key.hash;

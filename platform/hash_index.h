@@ -60,24 +60,21 @@ class HashIndex {
 
   // `item` must be in the index under `hash`.
   void Erase(std::uint64_t hash, const T* item) {
-    const std::uint32_t tag = Tag(hash);
-    std::size_t hole = Home(tag);
-    while (slots_[hole].tag != tag || items_[slots_[hole].ref - 1] != item) {
-      hole = Next(hole);
-    }
-    free_.push_back(slots_[hole].ref);
-    // Move back every follower whose home lies at or before the hole, so
-    // that a probe never stops early at the emptied slot.
-    for (std::size_t i = Next(hole); slots_[i].ref != 0; i = Next(i)) {
-      const std::size_t home = Home(slots_[i].tag);
-      const bool between = hole <= i ? (hole < home && home <= i) : (hole < home || home <= i);
-      if (!between) {
-        slots_[hole] = slots_[i];
-        hole = i;
-      }
-    }
-    slots_[hole] = {};
+    free_.push_back(Unlink(hash, item));
     --count_;
+  }
+
+  // Moves `item` from under `from` to under `to`, unless an item that
+  // `matches` is under `to` already: then returns that one and changes
+  // nothing. The item keeps its place in items_, which a rename then never
+  // touches.
+  template <class Match>
+  T* Move(std::uint64_t from, std::uint64_t to, const T* item, const Match& matches) {
+    if (T* taken = Find(to, matches)) {
+      return taken;
+    }
+    Place({Tag(to), Unlink(from, item)});
+    return nullptr;
   }
 
   std::size_t Size() const { return count_; }
@@ -97,6 +94,28 @@ class HashIndex {
     return static_cast<std::size_t>((tag * 0x9E3779B9u) >> shift_);
   }
   std::size_t Next(std::size_t i) const { return (i + 1) & (slots_.size() - 1); }
+
+  // Takes `item`'s slot out and returns its reference into items_.
+  std::uint32_t Unlink(std::uint64_t hash, const T* item) {
+    const std::uint32_t tag = Tag(hash);
+    std::size_t hole = Home(tag);
+    while (slots_[hole].tag != tag || items_[slots_[hole].ref - 1] != item) {
+      hole = Next(hole);
+    }
+    const std::uint32_t ref = slots_[hole].ref;
+    // Move back every follower whose home lies at or before the hole, so
+    // that a probe never stops early at the emptied slot.
+    for (std::size_t i = Next(hole); slots_[i].ref != 0; i = Next(i)) {
+      const std::size_t home = Home(slots_[i].tag);
+      const bool between = hole <= i ? (hole < home && home <= i) : (hole < home || home <= i);
+      if (!between) {
+        slots_[hole] = slots_[i];
+        hole = i;
+      }
+    }
+    slots_[hole] = {};
+    return ref;
+  }
 
   // A place in items_ for `item`, one that an erasure freed if there is.
   std::uint32_t RefTo(T* item) {

@@ -14,44 +14,54 @@ struct Item {
   int key;
 };
 
-// Drives the index and a plain map side by side through inserts and erases,
-// refusing a second item with a key that is in, then checks that every item
-// is found under its hash exactly while it is in.
+// Drives the index and a plain map side by side through inserts, erases and
+// moves to another key, each refused while another item holds the key, then
+// checks that every key finds exactly the item the map holds for it.
 void CheckAgainstMap(std::uint64_t hashRange, int items, unsigned seed) {
   std::vector<std::unique_ptr<Item>> pool;
   for (int i = 0; i < items; ++i) {
     pool.push_back(std::make_unique<Item>(Item{i}));
   }
-  const auto hashOf = [hashRange](const Item& item) {
-    return static_cast<std::uint64_t>(item.key) % hashRange;
-  };
-  const auto sameKey = [](const Item& item) {
-    return [&item](const Item& other) { return other.key == item.key; };
-  };
+  const auto hashOf = [hashRange](int key) { return static_cast<std::uint64_t>(key) % hashRange; };
+  const auto keyIs = [](int key) { return [key](const Item& item) { return item.key == key; }; };
   HashIndex<Item> index;
   std::map<int, Item*> model;
+  const auto holder = [&model](int key) {
+    const auto found = model.find(key);
+    return found != model.end() ? found->second : nullptr;
+  };
   std::mt19937 random(seed);
   for (int step = 0; step < items * 6; ++step) {
     Item* item = pool[random() % pool.size()].get();
-    if (model.count(item->key) != 0) {
-      // Another item with a key that is in: refused, and the one in stays.
-      Item twin{item->key};
-      ASSERT_EQ(index.Insert(hashOf(twin), &twin, sameKey(twin)), item);
-      index.Erase(hashOf(*item), item);
+    const bool in = holder(item->key) == item;
+    const unsigned action = random() % 3;
+    if (in && action == 0) {
+      const int to = static_cast<int>(random() % (2 * pool.size()));
+      Item* const taker = holder(to);
+      ASSERT_EQ(index.Move(hashOf(item->key), hashOf(to), item, keyIs(to)), taker);
+      if (taker == nullptr) {
+        model.erase(item->key);
+        item->key = to;
+        model[to] = item;
+      }
+    } else if (in) {
+      index.Erase(hashOf(item->key), item);
       model.erase(item->key);
     } else {
-      ASSERT_EQ(index.Insert(hashOf(*item), item, sameKey(*item)), nullptr);
-      model[item->key] = item;
+      Item* const taker = holder(item->key);
+      ASSERT_EQ(index.Insert(hashOf(item->key), item, keyIs(item->key)), taker);
+      if (taker == nullptr) {
+        model[item->key] = item;
+      }
     }
   }
   ASSERT_EQ(index.Size(), model.size());
-  for (const auto& item : pool) {
-    const Item* found = index.Find(hashOf(*item), sameKey(*item));
-    EXPECT_EQ(found, model.count(item->key) != 0 ? item.get() : nullptr) << "key " << item->key;
+  for (int key = 0; key < static_cast<int>(2 * pool.size()); ++key) {
+    EXPECT_EQ(index.Find(hashOf(key), keyIs(key)), holder(key)) << "key " << key;
   }
 }
 
-TEST(HashIndex, SpreadHashesStayFindableThroughInsertsAndErases) {
+TEST(HashIndex, SpreadHashesStayFindableThroughInsertsErasesAndMoves) {
   CheckAgainstMap(std::uint64_t{1} << 40, 3000, 7);
 }
 
