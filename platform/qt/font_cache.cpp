@@ -1,6 +1,7 @@
 #include "platform/qt/font_cache.h"
 
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QPainter>
 #include <QString>
 #include <algorithm>
@@ -20,6 +21,15 @@ FontCache* instance = nullptr;
 
 bool SameFace(const FontCache::Entry& entry, const TFont& font) {
   return entry.height == font.Height() && entry.bold == font.Bold() && entry.name == font.Name();
+}
+
+// A face the system lacks is asked for by the name of the one Qt puts in
+// its place: otherwise Qt searches the system's fonts for a stand-in again
+// for every script a text is in, the first of them while the window opens.
+QFont InstalledFace(const TFont& font) {
+  QFont qfont = ToQFont(font);
+  qfont.setFamily(QFontInfo(qfont).family());
+  return qfont;
 }
 
 }  // namespace
@@ -104,7 +114,7 @@ FontCache::Entry& FontCache::For(const TFont& font) {
   if (cache.entries_.size() >= kMaxFonts) {
     cache.entries_.clear();
   }
-  cache.entries_.push_back(std::make_unique<Entry>(font, ToQFont(font)));
+  cache.entries_.push_back(std::make_unique<Entry>(font, InstalledFace(font)));
   cache.last_ = cache.entries_.back().get();
   return *cache.last_;
 }

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 
 #include "platform/canvas.h"
+#include "platform/qt/font_cache.h"
 #include "platform/qt/qt_paint_backend.h"
 
 namespace {
@@ -64,6 +67,21 @@ TEST_F(CanvasTest, MeasuresTextInItsFont) {
   canvas.Font().SetHeight(-22);
   EXPECT_GT(canvas.TextHeight("x"), height);
   EXPECT_GT(canvas.TextWidth("WWW"), wide);
+}
+
+// The form's face is a Windows one that most systems lack: it is drawn in
+// the installed face Qt chooses for it, named outright, and texts in any
+// script measure as Qt measures them in the face asked for.
+TEST_F(CanvasTest, AFaceTheSystemLacksIsDrawnInTheFaceQtChoosesForIt) {
+  TFont font;
+  font.SetName("MS Sans Serif");
+  font.SetHeight(-11);
+  EXPECT_TRUE(QFontDatabase::hasFamily(FontCache::For(font).font.family()));
+  canvas.Font() = font;
+  const QFontMetrics asked(ToQFont(font));
+  for (const char* text : {"X", "Старт!", "Вы проиграли!", "25 = 0x19"}) {
+    EXPECT_EQ(canvas.TextWidth(text), asked.horizontalAdvance(QString::fromUtf8(text))) << text;
+  }
 }
 
 TEST_F(CanvasTest, ClipRectIsThePaintedAreaInTheControlsCoordinates) {
