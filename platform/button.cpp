@@ -1,8 +1,32 @@
 #include "platform/button.h"
 
 #include "platform/application.h"
+#include "platform/block_pool.h"
 #include "platform/canvas.h"
 #include "platform/form.h"
+
+namespace {
+
+// Made on first use and never destroyed, so that a button deleted during
+// the program's exit still finds it.
+BlockPool& Pool() {
+  static BlockPool* const pool = new BlockPool(sizeof(TButton));
+  return *pool;
+}
+
+}  // namespace
+
+void* TButton::operator new(std::size_t size) {
+  return size == sizeof(TButton) ? Pool().Take() : ::operator new(size);
+}
+
+void TButton::operator delete(void* block, std::size_t size) {
+  if (size == sizeof(TButton)) {
+    Pool().Give(block);
+  } else {
+    ::operator delete(block);
+  }
+}
 
 TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) {
   SetTabStop(true);
