@@ -18,9 +18,7 @@
 
 namespace {
 
-// Slabs lie at multiples of their size, so a block finds its slab by its
-// address alone; small enough to come from the heap, not from a mapping of
-// its own.
+// Small enough to come from the heap, not from a mapping of its own.
 constexpr std::size_t kSlabBytes = 32 * 1024;
 // Empty slabs kept: enough for the buttons of the largest board.
 constexpr std::size_t kMaxSpareSlabs = 96;
@@ -76,8 +74,7 @@ BlockPool::BlockPool(std::size_t blockSize)
 BlockPool::~BlockPool() {
   while (spare_ != nullptr) {
     Slab* next = spare_->next;
-    Unseal(spare_, kSlabBytes);
-    ::operator delete (spare_, std::align_val_t{kSlabBytes});
+    Release(spare_);
     spare_ = next;
   }
 }
@@ -90,10 +87,24 @@ BlockPool::Slab* BlockPool::NewSlab() {
     *slab = Slab{};
     return slab;
   }
-  void* memory = ::operator new (kSlabBytes, std::align_val_t{kSlabBytes});
-  Slab* slab = new (memory) Slab;
+  Slab* slab = new (::operator new(kSlabBytes)) Slab;
+  slabs_.insert(std::upper_bound(slabs_.begin(), slabs_.end(), slab), slab);
   Seal(slab->Blocks(), blocksPerSlab_ * blockSize_);
   return slab;
+}
+
+void BlockPool::Release(Slab* slab) {
+  slabs_.erase(std::lower_bound(slabs_.begin(), slabs_.end(), slab));
+  Unseal(slab, kSlabBytes);
+  slab->~Slab();
+  ::operator delete(slab);
+}
+
+BlockPool::Slab* BlockPool::SlabOf(void* block) const {
+  // The last slab that starts at or before the block.
+  const auto after = std::upper_bound(slabs_.begin(), slabs_.end(), block,
+                                      [](const void* b, const Slab* slab) { return b < slab; });
+  return *(after - 1);
 }
 
 void BlockPool::Link(Slab* slab) {
@@ -138,7 +149,7 @@ void* BlockPool::Take() {
 }
 
 void BlockPool::Give(void* block) {
-  auto* slab = reinterpret_cast<Slab*>(reinterpret_cast<std::uintptr_t>(block) & ~(kSlabBytes - 1));
+  Slab* slab = SlabOf(block);
   if (slab->used-- == blocksPerSlab_) {
     Link(slab);
   }
@@ -155,6 +166,5 @@ void BlockPool::Give(void* block) {
     ++spareCount_;
     return;
   }
-  Unseal(slab, kSlabBytes);
-  ::operator delete (slab, std::align_val_t{kSlabBytes});
+  Release(slab);
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 // Memory blocks of one size for objects made and dropped by the thousand
 // (a board's buttons), cut from slabs of many blocks: taking or giving back
@@ -24,11 +25,15 @@ class BlockPool {
  private:
   struct Slab;
   Slab* NewSlab();
+  void Release(Slab* slab);
+  Slab* SlabOf(void* block) const;
   // Links into and out of the list of slabs that have free blocks.
   void Link(Slab* slab);
   void Unlink(Slab* slab);
 
   std::size_t blockSize_;
+  // Every slab, spare ones too, by address: a block finds its slab here.
+  std::vector<Slab*> slabs_;
   std::size_t blocksPerSlab_;
   // Slabs with at least one free block; the first is taken from.
   Slab* open_ = nullptr;
