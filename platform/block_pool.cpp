@@ -1,6 +1,7 @@
 #include "platform/block_pool.h"
 
 #include <algorithm>
+#include <functional>
 #include <new>
 #include <stdexcept>
 
@@ -88,23 +89,34 @@ BlockPool::Slab* BlockPool::NewSlab() {
     return slab;
   }
   Slab* slab = new (::operator new(kSlabBytes)) Slab;
-  slabs_.insert(std::upper_bound(slabs_.begin(), slabs_.end(), slab), slab);
+  slabs_.insert(std::upper_bound(slabs_.begin(), slabs_.end(), slab, std::less<>()), slab);
   Seal(slab->Blocks(), blocksPerSlab_ * blockSize_);
   return slab;
 }
 
 void BlockPool::Release(Slab* slab) {
-  slabs_.erase(std::lower_bound(slabs_.begin(), slabs_.end(), slab));
+  if (lastFound_ == slab) {
+    lastFound_ = nullptr;
+  }
+  slabs_.erase(std::lower_bound(slabs_.begin(), slabs_.end(), slab, std::less<>()));
   Unseal(slab, kSlabBytes);
   slab->~Slab();
   ::operator delete(slab);
 }
 
 BlockPool::Slab* BlockPool::SlabOf(void* block) const {
-  // The last slab that starts at or before the block.
-  const auto after = std::upper_bound(slabs_.begin(), slabs_.end(), block,
-                                      [](const void* b, const Slab* slab) { return b < slab; });
-  return *(after - 1);
+  // Blocks come back in runs from one slab, as they were taken.
+  const auto at = reinterpret_cast<std::uintptr_t>(block);
+  const auto holds = [at](const Slab* slab) {
+    const auto start = reinterpret_cast<std::uintptr_t>(slab);
+    return at >= start && at < start + kSlabBytes;
+  };
+  if (lastFound_ == nullptr || !holds(lastFound_)) {
+    // The last slab that starts at or before the block.
+    const auto after = std::upper_bound(slabs_.begin(), slabs_.end(), block, std::less<>());
+    lastFound_ = *(after - 1);
+  }
+  return lastFound_;
 }
 
 void BlockPool::Link(Slab* slab) {

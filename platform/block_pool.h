@@ -34,6 +34,7 @@ class BlockPool {
   std::size_t blockSize_;
   // Every slab, spare ones too, by address: a block finds its slab here.
   std::vector<Slab*> slabs_;
+  mutable Slab* lastFound_ = nullptr;
   std::size_t blocksPerSlab_;
   // Slabs with at least one free block; the first is taken from.
   Slab* open_ = nullptr;
