@@ -46,7 +46,7 @@ void TControl::SetParent(TWinControl* parent) {
       form->ControlStateChanged(*this);
     }
   }
-  NotifyTree(&TControl::PlacementChanged);
+  NotifyPlacementInTree();
 }
 
 TForm* TControl::ParentForm() const {
@@ -89,17 +89,15 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   // one anyway.
   InvalidateInParent(old.Union(bounds));
   BoundsChanged(resized);
-  if (resized) {
-    if (TWinControl* container = AsWinControl()) {
-      container->Realign();
-    }
+  if (resized && holdsControls_) {
+    static_cast<TWinControl*>(this)->Realign();
   }
   ParentRealign();
-  NotifyTree(&TControl::PlacementChanged);
+  NotifyPlacementInTree();
 }
 
 void TControl::ContainerPlaceChanged() const {
-  if (const TWinControl* container = AsWinControl(); container != nullptr && container->children_) {
+  if (holdsControls_) {
     TWinControl::ForgetPendingClientAreas();
   }
 }
@@ -139,7 +137,7 @@ void TControl::SetVisible(bool visible) {
   }
   VisibleChanged();
   ParentRealign();
-  NotifyTree(&TControl::PlacementChanged);
+  NotifyPlacementInTree();
   if (form != nullptr) {
     form->ControlStateChanged(*this);
   }
@@ -222,6 +220,10 @@ void TControl::InvalidateInParent(TRect rect) const {
   if (!visible_ || parent_->ClientAreaPending()) {
     return;
   }
+  InvalidateOnForm(rect);
+}
+
+void TControl::InvalidateOnForm(TRect rect) const {
   if (TForm* form = IntoFormArea(*parent_, rect)) {
     form->InvalidateArea(rect);
     parent_->NoteIfClientAreaPending(*form);
@@ -271,11 +273,22 @@ int TControl::FormTop() const {
 
 void TControl::NotifyTree(void (TControl::*changed)()) {
   (this->*changed)();
-  if (const TWinControl* container = AsWinControl();
-      container != nullptr && container->children_ != nullptr) {
-    for (int i = 0; i < container->ControlCount(); ++i) {
-      container->Controls(i)->NotifyTree(changed);
-    }
+  if (holdsControls_) {
+    NotifyChildren(changed);
+  }
+}
+
+void TControl::NotifyPlacementInTree() {
+  PlacementChanged();
+  if (holdsControls_) {
+    NotifyChildren(&TControl::PlacementChanged);
+  }
+}
+
+void TControl::NotifyChildren(void (TControl::*changed)()) {
+  const auto& container = static_cast<const TWinControl&>(*this);
+  for (int i = 0; i < container.ControlCount(); ++i) {
+    container.Controls(i)->NotifyTree(changed);
   }
 }
 

@@ -115,11 +115,20 @@ class TControl : public TComponent {
   // A change notice (PlacementChanged, EnabledChanged) for the control and
   // everything on it.
   void NotifyTree(void (TControl::*changed)());
+  // NotifyTree for PlacementChanged, called directly: almost every control
+  // holds nothing, and a call through a member pointer costs it more.
+  void NotifyPlacementInTree();
+  // The notice for everything on this control, which must hold controls.
+  void NotifyChildren(void (TControl::*changed)());
   // Leaves the parent, which the form then forgets as focused or pressed;
   // `destroyed` when the control is going for good.
   void DetachFromParent(bool destroyed = false);
   // Invalidates a rectangle given in the parent's client coordinates.
   void InvalidateInParent(TRect rect) const;
+  // The rest of it for a visible control whose parent's area isn't known to
+  // be pending. Kept out of line, so that the common early return above
+  // needs no stack frame.
+  [[gnu::noinline]] void InvalidateOnForm(TRect rect) const;
   // Clips `rect`, in `container`'s client coordinates, through it and every
   // parent up to the form, and brings it into the form's client area; the
   // form, or nullptr when nothing of it shows on a visible form.
@@ -133,6 +142,9 @@ class TControl : public TComponent {
   TRect bounds_;
   bool visible_ = true;
   bool enabled_ = true;
+  // A container that has held a control, so that there is a tree under it
+  // to tell, lay out or forget: known without a virtual call.
+  bool holdsControls_ = false;
   std::string caption_;
   TAlign align_ = alNone;
   TColor color_ = clBtnFace;

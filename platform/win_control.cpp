@@ -90,7 +90,7 @@ TWinControl::~TWinControl() {
     for (TControl* child : children_->list.Slots()) {
       if (child != nullptr) {
         child->parent_ = nullptr;
-        child->NotifyTree(&TControl::PlacementChanged);
+        child->NotifyPlacementInTree();
       }
     }
   }
@@ -110,6 +110,7 @@ TControl* TWinControl::Controls(int index) const {
 void TWinControl::InsertControl(TControl* control) {
   if (children_ == nullptr) {
     children_ = std::make_unique<Children>();
+    holdsControls_ = true;
   }
   Children& children = *children_;
   children.list.Add(control);
