@@ -224,6 +224,14 @@ void TControl::InvalidateInParent(TRect rect) const {
 }
 
 void TControl::InvalidateOnForm(TRect rect) const {
+  // Most of a large board's buttons lie beyond the window. A container that
+  // is not a form has its client area inside its bounds, so this test turns
+  // them away before the clipping, which asks for client sizes through
+  // virtual calls.
+  if (parent_->parent_ != nullptr &&
+      !rect.Intersects({0, 0, parent_->Width(), parent_->Height()})) {
+    return;
+  }
   if (TForm* form = IntoFormArea(*parent_, rect)) {
     form->InvalidateArea(rect);
     parent_->NoteIfClientAreaPending(*form);
