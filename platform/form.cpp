@@ -495,12 +495,7 @@ bool TForm::Pending(const TRect& rect) const {
                      [&rect](const TRect& area) { return area.Contains(rect); });
 }
 
-void TForm::ControlGone(TControl* control) {
-  // A control that never held any (a cell button) contains only itself:
-  // no need to walk up from the pressed and the focused control.
-  if (!control->holdsControls_ && pressed_ != control && focused_ != control) {
-    return;
-  }
+void TForm::ForgetGoneControl(TControl* control) {
   if (pressed_ != nullptr && IsInside(pressed_, control)) {
     TControl* old = pressed_;
     pressed_ = nullptr;

@@ -101,7 +101,14 @@ class TForm : public TWinControl {
 
   // The form forgets a control that is hidden, disabled or destroyed as
   // focused or pressed, and ends a press inside it.
-  void ControlGone(TControl* control);
+  void ControlGone(TControl* control) {
+    // A control that never held any (a cell button) contains only itself:
+    // this spares thousands of them a call and the walks up from the
+    // pressed and the focused control.
+    if (control->holdsControls_ || control == pressed_ || control == focused_) {
+      ForgetGoneControl(control);
+    }
+  }
   TControl* PressedControl() const { return pressed_; }
   // For the controls, to tell the host's watchers what changed.
   void ControlStateChanged(TControl& control);
@@ -122,6 +129,8 @@ class TForm : public TWinControl {
   void ApplyGeometry();
   void PlaceOnDesktopCenter();
   void SetFocused(TWinControl* control);
+  // ControlGone for a control that may contain the pressed or the focused one.
+  void ForgetGoneControl(TControl* control);
   // Paints `control`, whose top-left corner is at (left, top), and what is
   // on it, within `clip`; all in client coordinates.
   void PaintControl(TCanvas& canvas, TControl& control, int left, int top, const TRect& clip);
