@@ -1,6 +1,7 @@
 #include "platform/component.h"
 
 #include <array>
+#include <cstring>
 #include <stdexcept>
 #include <string_view>
 
@@ -40,10 +41,58 @@ struct NameKey {
   bool identifier;
 };
 
-// The FNV-1a hash of the name in lower case, and whether it is an
-// identifier, in one pass: names are a few characters long, so a simple
-// byte loop beats anything that needs set-up.
+constexpr std::uint64_t kEveryByte = 0x0101010101010101ull;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ull;
+
+// The high bit of each byte of `word` that lies in [low, high]; the bytes
+// must be below 0x80, so that no sum carries into the next byte.
+std::uint64_t Between(std::uint64_t word, unsigned low, unsigned high) {
+  const std::uint64_t atLeastLow = word + kEveryByte * (0x80 - low);
+  const std::uint64_t aboveHigh = word + kEveryByte * (0x7F - high);
+  return atLeastLow & ~aboveHigh & kHighBits;
+}
+
+// A name of one to eight bytes as one word, first byte lowest, the rest
+// zero: two loads that may overlap.
+std::uint64_t WordOf(std::string_view name) {
+  const std::size_t n = name.size();
+  if (n >= 4) {
+    std::uint32_t first = 0;
+    std::uint32_t last = 0;
+    std::memcpy(&first, name.data(), 4);
+    std::memcpy(&last, name.data() + n - 4, 4);
+    return first | (std::uint64_t{last} << (8 * (n - 4)));
+  }
+  const auto byte = [&name](std::size_t i) {
+    return std::uint64_t{static_cast<unsigned char>(name[i])} << (8 * i);
+  };
+  return byte(0) | byte(n / 2) | byte(n - 1);
+}
+
+// KeyOf for a name of one to eight bytes, all of them tested at once.
+// Setting 0x20 in every byte puts a letter in lower case and leaves digits
+// and '_' distinct: as good as folding, for an identifier.
+NameKey ShortKeyOf(std::string_view name) {
+  const std::uint64_t word = WordOf(name);
+  const std::uint64_t lowered = word | (kHighBits >> 2);
+  const std::uint64_t hash = lowered * 0x9E3779B97F4A7C15ull;
+  if ((word & kHighBits) != 0) {
+    return {hash, false};
+  }
+  const std::uint64_t digits = Between(word, '0', '9');
+  const std::uint64_t valid = Between(lowered, 'a', 'z') | digits | Between(word, '_', '_');
+  const std::uint64_t used = kHighBits >> (64 - 8 * name.size());
+  return {hash, (valid & used) == used && (digits & 0x80) == 0};
+}
+
+// The hash of the name in lower case, and whether it is an identifier. Most
+// names fit in a word; a longer one takes the FNV-1a hash of its folded
+// bytes, in one byte loop. The two hashes differ, but never for names of
+// the same length.
 NameKey KeyOf(std::string_view name) {
+  if (!name.empty() && name.size() <= 8) {
+    return ShortKeyOf(name);
+  }
   std::uint64_t hash = 0xCBF29CE484222325ull;
   bool identifier = !name.empty() && !(name[0] >= '0' && name[0] <= '9');
   for (const char c : name) {

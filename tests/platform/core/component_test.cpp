@@ -49,7 +49,31 @@ TEST_P(InvalidNames, AreRefusedAndTheOldNameKept) {
 
 INSTANTIATE_TEST_SUITE_P(NotIdentifiers, InvalidNames,
                          testing::Values("1a", "9", "a b", " a", "a ", "a-b", "a.b", "x$",
-                                         "\xc3\xa4", "a\xc3\xa4", "Button1!"));
+                                         "\xc3\xa4", "a\xc3\xa4", "Button1!",
+                                         // The neighbours of each range of name bytes,
+                                         // at the ends of names of up to eight bytes
+                                         // and beyond.
+                                         "a/", "a:", "a@", "a[", "a^", "a`", "a{", "@a", "ab{",
+                                         "abcd`", "abcdefg/", "abcdefg:", "abcdefg\xc1",
+                                         "abcdefgh[", "abcdefghi{", "0abcdefgh"));
+
+TEST(ComponentName, CaseIsIgnoredAtEveryPlaceOfAnyLength) {
+  // One letter in the other case, at each place of names of up to 20
+  // bytes, finds the component; another letter there finds nothing.
+  for (std::size_t length = 1; length <= 20; ++length) {
+    for (std::size_t place = 0; place < length; ++place) {
+      TComponent owner(nullptr);
+      auto* component = new TComponent(&owner);
+      const std::string name(length, 'k');
+      component->SetName(name);
+      std::string other = name;
+      other[place] = 'K';
+      EXPECT_EQ(owner.FindComponent(other), component) << other;
+      other[place] = 'j';
+      EXPECT_EQ(owner.FindComponent(other), nullptr) << other;
+    }
+  }
+}
 
 TEST(ComponentName, ClashIgnoresCaseAndQuotesTheNewName) {
   TComponent owner(nullptr);
