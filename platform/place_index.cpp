@@ -82,6 +82,8 @@ void PlaceIndex::LayOut(const std::vector<Entry>& entries) {
       corners = {std::min(corners.Left, entry.bounds.Left), std::min(corners.Top, entry.bounds.Top),
                  std::max(corners.Right, entry.bounds.Left),
                  std::max(corners.Bottom, entry.bounds.Top)};
+      reachX_ = std::max(reachX_, entry.bounds.Width());
+      reachY_ = std::max(reachY_, entry.bounds.Height());
     }
   }
   const bool any = corners.Left <= corners.Right;
@@ -109,7 +111,8 @@ void PlaceIndex::LayOut(const std::vector<Entry>& entries) {
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const TRect& bounds = entries[i].bounds;
     if (Listed(bounds)) {
-      homes[i] = BucketAt(bounds.Left, bounds.Top);
+      // The grid spans every listed corner: no bounds to check.
+      homes[i] = std::int64_t{RowOf(bounds.Top)} * columns_ + ColumnOf(bounds.Left);
       ++used_[static_cast<std::size_t>(homes[i])];
     } else if (!bounds.IsEmpty()) {
       aside_.push_back(entries[i].control);
@@ -124,7 +127,8 @@ void PlaceIndex::LayOut(const std::vector<Entry>& entries) {
   used_.assign(count, 0);
   for (std::size_t i = 0; i < entries.size(); ++i) {
     if (homes[i] >= 0) {
-      List(static_cast<std::size_t>(homes[i]), entries[i].control, entries[i].bounds);
+      const auto b = static_cast<std::size_t>(homes[i]);
+      cells_[first_[b] + used_[b]++] = entries[i].control;
     }
   }
 }
