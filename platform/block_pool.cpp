@@ -104,7 +104,7 @@ void BlockPool::Release(Slab* slab) {
   ::operator delete(slab);
 }
 
-BlockPool::Slab* BlockPool::SlabOf(void* block) const {
+BlockPool::Slab* BlockPool::SlabOf(void* block) {
   // Blocks come back in runs from one slab, as they were taken.
   const auto at = reinterpret_cast<std::uintptr_t>(block);
   const auto holds = [at](const Slab* slab) {

@@ -26,7 +26,7 @@ class BlockPool {
   struct Slab;
   Slab* NewSlab();
   void Release(Slab* slab);
-  Slab* SlabOf(void* block) const;
+  Slab* SlabOf(void* block);
   // Links into and out of the list of slabs that have free blocks.
   void Link(Slab* slab);
   void Unlink(Slab* slab);
@@ -34,7 +34,8 @@ class BlockPool {
   std::size_t blockSize_;
   // Every slab, spare ones too, by address: a block finds its slab here.
   std::vector<Slab*> slabs_;
-  mutable Slab* lastFound_ = nullptr;
+  // The slab SlabOf found last.
+  Slab* lastFound_ = nullptr;
   std::size_t blocksPerSlab_;
   // Slabs with at least one free block; the first is taken from.
   Slab* open_ = nullptr;

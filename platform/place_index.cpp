@@ -69,10 +69,8 @@ std::int64_t PlaceIndex::BucketAt(int x, int y) const {
   return std::int64_t{row} * columns_ + column;
 }
 
-void PlaceIndex::List(std::size_t bucket, TControl* control, const TRect& bounds) {
+void PlaceIndex::List(std::size_t bucket, TControl* control) {
   cells_[first_[bucket] + used_[bucket]++] = control;
-  reachX_ = std::max(reachX_, bounds.Width());
-  reachY_ = std::max(reachY_, bounds.Height());
 }
 
 void PlaceIndex::LayOut(const std::vector<Entry>& entries) {
@@ -127,8 +125,7 @@ void PlaceIndex::LayOut(const std::vector<Entry>& entries) {
   used_.assign(count, 0);
   for (std::size_t i = 0; i < entries.size(); ++i) {
     if (homes[i] >= 0) {
-      const auto b = static_cast<std::size_t>(homes[i]);
-      cells_[first_[b] + used_[b]++] = entries[i].control;
+      List(static_cast<std::size_t>(homes[i]), entries[i].control);
     }
   }
 }
@@ -142,7 +139,9 @@ void PlaceIndex::Insert(TControl* control, const TRect& bounds) {
     if (bucket >= 0) {
       const auto b = static_cast<std::size_t>(bucket);
       if (first_[b] + used_[b] < first_[b + 1]) {
-        List(b, control, bounds);
+        List(b, control);
+        reachX_ = std::max(reachX_, bounds.Width());
+        reachY_ = std::max(reachY_, bounds.Height());
         return;
       }
     }

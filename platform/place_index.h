@@ -46,7 +46,7 @@ class PlaceIndex {
   // The bucket of a point, or -1 outside the grid.
   std::int64_t BucketAt(int x, int y) const;
   void LayOut(const std::vector<Entry>& entries);
-  void List(std::size_t bucket, TControl* control, const TRect& bounds);
+  void List(std::size_t bucket, TControl* control);
 
   int shift_ = 0;
   // The grid's first bucket and its size in buckets.
