@@ -13,7 +13,7 @@
 // their name in lower case.
 struct TComponent::Owned {
   SlotList<TComponent, &TComponent::indexInOwner_> list;
-  HashIndex<TComponent> byKey;
+  HashIndex<TComponent, &TComponent::indexRef_> byKey;
 };
 
 namespace {
@@ -156,7 +156,7 @@ void TComponent::SetName(const std::string& name) {
     return;
   }
   const NameKey key = KeyOf(name);
-  HashIndex<TComponent>* byKey = owner_ != nullptr ? &owner_->OwnedList().byKey : nullptr;
+  auto* byKey = owner_ != nullptr ? &owner_->OwnedList().byKey : nullptr;
   // The slots of the new and the old name are far apart in a large index:
   // start loading both now, so that the two waits overlap with each other
   // and with the checks below.

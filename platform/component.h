@@ -49,6 +49,8 @@ class TComponent : public TObject {
   // this component.
   std::uint64_t keyHash_ = 0;
   std::size_t indexInOwner_ = 0;
+  // Where the owner's index keeps this component among its items.
+  std::uint32_t indexRef_ = 0;
   bool loading_ = false;
   Owned& OwnedList();
   std::unique_ptr<Owned> owned_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/application.h"
+#include "platform/cache_epoch.h"
 #include "platform/canvas.h"
 #include "platform/object_guard.h"
 
@@ -488,6 +489,7 @@ void TForm::InvalidateArea(const TRect& rect) {
 void TForm::Painted(const std::vector<TRect>& rects) {
   std::erase_if(pending_, [&rects](const TRect& area) { return Covered(area, rects); });
   ForgetPendingClientAreas();
+  CacheEpoch::Advance();
 }
 
 bool TForm::Pending(const TRect& rect) const {

@@ -4,19 +4,33 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/cache_epoch.h"
+
 // Items by the hash of a key they hold: open addressing with linear probing,
 // and deletion by shifting the followers back, so no tombstones pile up.
 // A slot is eight bytes, a 32-bit fold of the hash and a reference into a
 // dense array of the items, so that the probed array of ten thousand named
-// buttons stays small enough for the processor's nearer caches; an item is
-// read only when its slot's hash matches.
-template <class T>
+// buttons stays small; an item is read only when its slot's hash matches,
+// and each item remembers its reference in its member `Ref`.
+//
+// The slot an erasure or a move leaves behind is taken out later, a batch
+// at a time: the slots of a large index lie far apart in memory, and a
+// batch loads them all at once where one by one each would wait. Until
+// then the slot is harmless: an erased item's reference is cleared at once,
+// and a moved item no longer matches the key it left.
+//
+// A large index is read through once, in order, at its first use after a
+// paint: the paint has pushed its slots out of the caches, and a burst of
+// probes (a loss renames ten thousand buttons) would wait on one line after
+// the other, where an ordered read streams them all in at once.
+template <class T, std::uint32_t T::*Ref>
 class HashIndex {
  public:
   // The item whose hash is `hash` and that `matches`, or nullptr.
   template <class Match>
   T* Find(std::uint64_t hash, const Match& matches) const {
-    if (count_ == 0) {
+    WarmIfCold();
+    if (slotsUsed_ == 0) {
       return nullptr;
     }
     const std::uint32_t tag = Tag(hash);
@@ -25,8 +39,8 @@ class HashIndex {
       if (slot.ref == 0) {
         return nullptr;
       }
-      if (slot.tag == tag && matches(*items_[slot.ref - 1])) {
-        return items_[slot.ref - 1];
+      if (T* item = ItemIn(slot, tag); item != nullptr && matches(*item)) {
+        return item;
       }
     }
   }
@@ -35,24 +49,24 @@ class HashIndex {
   // already: then returns that one and changes nothing. One probe does both.
   template <class Match>
   T* Insert(std::uint64_t hash, T* item, const Match& matches) {
-    if ((count_ + 1) * 2 > slots_.size()) {
-      Rehash(slots_.empty() ? 16 : slots_.size() * 2);
-    }
+    WarmIfCold();
+    MakeRoom();
     const std::uint32_t tag = Tag(hash);
     std::size_t i = Home(tag);
     for (; slots_[i].ref != 0; i = Next(i)) {
-      if (slots_[i].tag == tag && matches(*items_[slots_[i].ref - 1])) {
-        return items_[slots_[i].ref - 1];
+      if (T* held = ItemIn(slots_[i], tag); held != nullptr && matches(*held)) {
+        return held;
       }
     }
     slots_[i] = {tag, RefTo(item)};
+    ++slotsUsed_;
     ++count_;
     return nullptr;
   }
 
-  // Starts loading the slots that a search for `hash` reads first, so that
-  // a later Erase or Find need not wait for them.
+  // Starts loading the slots that a search for `hash` reads first.
   void Prefetch(std::uint64_t hash) const {
+    WarmIfCold();
     if (!slots_.empty()) {
       __builtin_prefetch(&slots_[Home(Tag(hash))]);
     }
@@ -60,20 +74,26 @@ class HashIndex {
 
   // `item` must be in the index under `hash`.
   void Erase(std::uint64_t hash, const T* item) {
-    free_.push_back(Unlink(hash, item));
+    WarmIfCold();
+    const std::uint32_t ref = item->*Ref;
+    items_[ref - 1] = nullptr;
     --count_;
+    Leave({Tag(hash), ref}, true);
   }
 
   // Moves `item` from under `from` to under `to`, unless an item that
   // `matches` is under `to` already: then returns that one and changes
-  // nothing. The item keeps its place in items_, which a rename then never
-  // touches.
+  // nothing. The item keeps its place in items_.
   template <class Match>
   T* Move(std::uint64_t from, std::uint64_t to, const T* item, const Match& matches) {
+    MakeRoom();
     if (T* taken = Find(to, matches)) {
       return taken;
     }
-    Place({Tag(to), Unlink(from, item)});
+    const std::uint32_t ref = item->*Ref;
+    Place({Tag(to), ref});
+    ++slotsUsed_;
+    Leave({Tag(from), ref}, false);
     return nullptr;
   }
 
@@ -85,6 +105,15 @@ class HashIndex {
     // One past the item's place in items_; 0 marks an empty slot.
     std::uint32_t ref = 0;
   };
+  // A slot to take out, and whether its reference is free once it is out.
+  struct Left {
+    Slot slot;
+    bool freesRef;
+  };
+  static constexpr std::size_t kBatch = 32;
+  // Slots of an index below this size are few lines to miss.
+  static constexpr std::size_t kWarmedSlots = 4096;
+  static constexpr std::size_t kLineBytes = 64;
 
   static std::uint32_t Tag(std::uint64_t hash) {
     return static_cast<std::uint32_t>(hash ^ (hash >> 32));
@@ -95,14 +124,67 @@ class HashIndex {
   }
   std::size_t Next(std::size_t i) const { return (i + 1) & (slots_.size() - 1); }
 
-  // Takes `item`'s slot out and returns its reference into items_.
-  std::uint32_t Unlink(std::uint64_t hash, const T* item) {
-    const std::uint32_t tag = Tag(hash);
-    std::size_t hole = Home(tag);
-    while (slots_[hole].tag != tag || items_[slots_[hole].ref - 1] != item) {
+  // The live item `slot` refers to when it carries `tag`, else nullptr.
+  T* ItemIn(const Slot& slot, std::uint32_t tag) const {
+    return slot.tag == tag ? items_[slot.ref - 1] : nullptr;
+  }
+
+  void WarmIfCold() const {
+    if (warmIn_ == CacheEpoch::Current()) {
+      return;
+    }
+    warmIn_ = CacheEpoch::Current();
+    if (slots_.size() >= kWarmedSlots) {
+      // Loads, not prefetches, which the processor may drop while many are
+      // in flight; volatile, so that they are not left out as unused.
+      const volatile char* const begin = reinterpret_cast<const char*>(slots_.data());
+      const volatile char* const end = begin + slots_.size() * sizeof(Slot);
+      for (const volatile char* line = begin; line < end; line += kLineBytes) {
+        (void)*line;
+      }
+    }
+  }
+
+  // Keeps the slots at most half used, those waiting to leave included.
+  void MakeRoom() {
+    if ((slotsUsed_ + 1) * 2 > slots_.size()) {
+      TakeOutLeft();
+      if ((slotsUsed_ + 1) * 2 > slots_.size()) {
+        Rehash(slots_.empty() ? 16 : slots_.size() * 2);
+      }
+    }
+  }
+
+  void Leave(const Slot& slot, bool freesRef) {
+    left_.push_back({slot, freesRef});
+    if (left_.size() == kBatch) {
+      TakeOutLeft();
+    }
+  }
+
+  // A reference is given out again only once no slot holds it.
+  void TakeOutLeft() {
+    for (const Left& left : left_) {
+      __builtin_prefetch(&slots_[Home(left.slot.tag)]);
+    }
+    for (const Left& left : left_) {
+      Unlink(left.slot);
+    }
+    for (const Left& left : left_) {
+      if (left.freesRef) {
+        free_.push_back(left.slot.ref);
+      }
+    }
+    slotsUsed_ -= left_.size();
+    left_.clear();
+  }
+
+  // Takes out one slot equal to `slot`.
+  void Unlink(const Slot& slot) {
+    std::size_t hole = Home(slot.tag);
+    while (slots_[hole].tag != slot.tag || slots_[hole].ref != slot.ref) {
       hole = Next(hole);
     }
-    const std::uint32_t ref = slots_[hole].ref;
     // Move back every follower whose home lies at or before the hole, so
     // that a probe never stops early at the emptied slot.
     for (std::size_t i = Next(hole); slots_[i].ref != 0; i = Next(i)) {
@@ -114,18 +196,21 @@ class HashIndex {
       }
     }
     slots_[hole] = {};
-    return ref;
   }
 
-  // A place in items_ for `item`, one that an erasure freed if there is.
+  // A place in items_ for `item`, one that an erasure freed if there is;
+  // the item keeps it in its `Ref`.
   std::uint32_t RefTo(T* item) {
+    std::uint32_t ref = 0;
     if (free_.empty()) {
       items_.push_back(item);
-      return static_cast<std::uint32_t>(items_.size());
+      ref = static_cast<std::uint32_t>(items_.size());
+    } else {
+      ref = free_.back();
+      free_.pop_back();
+      items_[ref - 1] = item;
     }
-    const std::uint32_t ref = free_.back();
-    free_.pop_back();
-    items_[ref - 1] = item;
+    item->*Ref = ref;
     return ref;
   }
 
@@ -152,9 +237,15 @@ class HashIndex {
   }
 
   std::vector<Slot> slots_;
-  // The items the slots refer to, and the places in it that erasures freed.
+  // The items the slots refer to, with nullptr where an erased one was,
+  // and the places in it that are free again.
   std::vector<T*> items_;
   std::vector<std::uint32_t> free_;
+  std::vector<Left> left_;
+  // Slots in use, those waiting to leave included, and items in the index.
+  std::size_t slotsUsed_ = 0;
   std::size_t count_ = 0;
   int shift_ = 32;
+  // The paint after which the slots were last read through.
+  mutable std::uint64_t warmIn_ = 0;
 };

@@ -12,6 +12,7 @@ namespace {
 
 struct Item {
   int key;
+  std::uint32_t ref = 0;
 };
 
 // Drives the index and a plain map side by side through inserts, erases and
@@ -20,15 +21,18 @@ struct Item {
 void CheckAgainstMap(std::uint64_t hashRange, int items, unsigned seed) {
   std::vector<std::unique_ptr<Item>> pool;
   for (int i = 0; i < items; ++i) {
-    pool.push_back(std::make_unique<Item>(Item{i}));
+    pool.push_back(std::make_unique<Item>(Item{i, 0}));
   }
   const auto hashOf = [hashRange](int key) { return static_cast<std::uint64_t>(key) % hashRange; };
   const auto keyIs = [](int key) { return [key](const Item& item) { return item.key == key; }; };
-  HashIndex<Item> index;
+  HashIndex<Item, &Item::ref> index;
   std::map<int, Item*> model;
   const auto holder = [&model](int key) {
     const auto found = model.find(key);
     return found != model.end() ? found->second : nullptr;
+  };
+  const auto findsAsModel = [&](int key) {
+    return index.Find(hashOf(key), keyIs(key)) == holder(key);
   };
   std::mt19937 random(seed);
   for (int step = 0; step < items * 6; ++step) {
@@ -36,6 +40,7 @@ void CheckAgainstMap(std::uint64_t hashRange, int items, unsigned seed) {
     const bool in = holder(item->key) == item;
     const unsigned action = random() % 3;
     if (in && action == 0) {
+      const int from = item->key;
       const int to = static_cast<int>(random() % (2 * pool.size()));
       Item* const taker = holder(to);
       ASSERT_EQ(index.Move(hashOf(item->key), hashOf(to), item, keyIs(to)), taker);
@@ -44,9 +49,13 @@ void CheckAgainstMap(std::uint64_t hashRange, int items, unsigned seed) {
         item->key = to;
         model[to] = item;
       }
+      // The slot left behind waits to be taken out; the key it held must
+      // find nothing meanwhile.
+      ASSERT_TRUE(findsAsModel(from)) << "key " << from << " after a move away";
     } else if (in) {
       index.Erase(hashOf(item->key), item);
       model.erase(item->key);
+      ASSERT_TRUE(findsAsModel(item->key)) << "key " << item->key << " after its erasure";
     } else {
       Item* const taker = holder(item->key);
       ASSERT_EQ(index.Insert(hashOf(item->key), item, keyIs(item->key)), taker);
