@@ -516,13 +516,3 @@ void TForm::ForgetGoneControl(TControl* control) {
     }
   }
 }
-
-void TForm::ControlStateChanged(TControl& control) {
-  if (!destroying_) {
-    host_->StateChanged(control);
-  }
-}
-
-void TForm::ControlDestroyed(TControl& control) {
-  host_->ControlDestroyed(control);
-}

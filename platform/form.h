@@ -111,8 +111,16 @@ class TForm : public TWinControl {
   }
   TControl* PressedControl() const { return pressed_; }
   // For the controls, to tell the host's watchers what changed.
-  void ControlStateChanged(TControl& control);
-  void ControlDestroyed(TControl& control);
+  void ControlStateChanged(TControl& control) {
+    if (host_->Watched() && !destroying_) {
+      host_->StateChanged(control);
+    }
+  }
+  void ControlDestroyed(TControl& control) {
+    if (host_->Watched()) {
+      host_->ControlDestroyed(control);
+    }
+  }
 
   // Fills the client area with the form's colour.
   void Paint(TCanvas& canvas) override;

@@ -55,8 +55,10 @@ class FormHost {
   virtual int TextHeight(const TFont& font) = 0;
 
   // What changed among the form's controls, for whoever watches them from
-  // outside (assistive technology). Called often, on thousands of controls:
-  // a host that has no one listening returns at once.
+  // outside (assistive technology). The form tells the state of a control
+  // and its going only while Watched(): a board changes ten thousand
+  // controls at once, and with no one listening each call would be wasted.
+  bool Watched() const { return *watched_; }
   virtual void FocusChanged(TWinControl* focused) { (void)focused; }
   // The control was shown, hidden, enabled or disabled; whether what is on
   // it is showing and enabled changed with it.
@@ -64,6 +66,13 @@ class FormHost {
   // The control is going: what TControl offers (name, parent, bounds) still
   // answers during the call, the parts of its own class are gone.
   virtual void ControlDestroyed(TControl& control) { (void)control; }
+
+ protected:
+  // `watched` is the listener's own flag, which outlives the host.
+  explicit FormHost(const bool& watched) : watched_(&watched) {}
+
+ private:
+  const bool* watched_;
 };
 
 // The window system's host for a new form.

@@ -54,6 +54,7 @@ struct Bridge {
   // The host of a form whose focus changed.
   QPointer<QWidget> focusHost;
   bool flushPosted = false;
+  bool watched = false;
 
   // Nothing to do: no one listens and nothing is left from when one did.
   bool Idle() const { return !listening && ids.empty() && containers.empty(); }
@@ -66,7 +67,11 @@ Bridge& State() {
 
 class ActivationObserver : public QAccessible::ActivationObserver {
  public:
-  void accessibilityActiveChanged(bool active) override { State().listening = active; }
+  void accessibilityActiveChanged(bool active) override {
+    Bridge& bridge = State();
+    bridge.listening = active;
+    bridge.watched |= active;
+  }
 };
 
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
@@ -121,6 +126,7 @@ const ContainerEntry& Entry(const TWinControl& container) {
     return empty;
   }
   ContainerEntry& entry = bridge.containers[&container];
+  bridge.watched = true;
   if (entry.generation == bridge.generation) {
     return entry;
   }
@@ -326,6 +332,7 @@ void AccessibilityBridge::Install() {
   static ActivationObserver observer;
   QAccessible::installActivationObserver(&observer);
   bridge.listening = QAccessible::isActive();
+  bridge.watched |= bridge.listening;
 }
 
 QAccessibleInterface* AccessibilityBridge::InterfaceFor(TControl& control) {
@@ -351,6 +358,7 @@ QAccessibleInterface* AccessibilityBridge::InterfaceFor(TControl& control) {
     iface = new ControlAccessible(control);
   }
   bridge.ids.emplace(&control, QAccessible::registerAccessibleInterface(iface));
+  bridge.watched = true;
   return iface;
 }
 
@@ -431,9 +439,14 @@ void AccessibilityBridge::FocusChanged(TForm& form) {
   PostFlush();
 }
 
+const bool& AccessibilityBridge::Watched() {
+  return State().watched;
+}
+
 void AccessibilityBridge::StateChanged(TControl& control) {
   Bridge& bridge = State();
   if (bridge.Idle()) {
+    bridge.watched = false;
     return;
   }
   ++bridge.generation;
@@ -460,6 +473,7 @@ void AccessibilityBridge::StateChanged(TControl& control) {
 void AccessibilityBridge::ControlGone(TControl& control) {
   Bridge& bridge = State();
   if (bridge.Idle()) {
+    bridge.watched = false;
     return;
   }
   ++bridge.generation;

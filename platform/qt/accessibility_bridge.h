@@ -52,5 +52,9 @@ class AccessibilityBridge {
 
   static void FocusChanged(TForm& form);
   static void StateChanged(TControl& control);
+  // Whether forms tell the bridge their changes: set as soon as something
+  // listens or has asked for a control, cleared when a change finds that
+  // nothing does any more.
+  static const bool& Watched();
   static void ControlGone(TControl& control);
 };

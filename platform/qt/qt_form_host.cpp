@@ -133,7 +133,8 @@ TForm* FormOfWidget(QWidget* widget) {
   return host != nullptr ? &host->Form() : nullptr;
 }
 
-QtFormHost::QtFormHost(TForm& form) : QWidget(nullptr), form_(form) {
+QtFormHost::QtFormHost(TForm& form)
+    : QWidget(nullptr), FormHost(AccessibilityBridge::Watched()), form_(form) {
   hosts.push_back(this);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);

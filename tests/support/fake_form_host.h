@@ -13,6 +13,8 @@
 // high.
 class FakeFormHost : public FormHost {
  public:
+  FakeFormHost() : FormHost(watched) {}
+
   void RequestPaint(const TRect& area) override { requests.push_back(area); }
   void SetGeometry(int left, int top, int clientWidth, int clientHeight) override {
     geometry = {left, top, left + clientWidth, top + clientHeight};
@@ -55,4 +57,6 @@ class FakeFormHost : public FormHost {
   FrameExtent frame{8, 30};
   TRect desktop{0, 0, 1280, 1024};
   std::vector<std::string> notes;
+  // Someone watches the form's controls.
+  bool watched = true;
 };

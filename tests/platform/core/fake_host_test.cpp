@@ -324,6 +324,22 @@ TEST_F(FakeHostTest, TheHostHearsOfFocusStateAndDestruction) {
                                       "focus a", "focus none", "state box", "destroyed a"}));
 }
 
+TEST_F(FakeHostTest, WhileNoOneWatchesTheHostHearsOnlyOfFocus) {
+  EventLog log;
+  auto* box = new Box(form.get(), form.get(), "box", log);
+  auto* a = new Probe(form.get(), box, "a", log);
+  auto* b = new Probe(form.get(), box, "b", log);
+  host->notes.clear();
+  host->watched = false;
+  form->SelectNext(true);
+  b->Hide();
+  box->SetEnabled(false);
+  delete a;
+  host->watched = true;
+  b->Show();
+  EXPECT_EQ(host->notes, (std::vector<std::string>{"focus a", "focus none", "state b"}));
+}
+
 TEST_F(FakeHostTest, TheHostTakesTheKeyboardFocusUnlessAClickGaveItAlready) {
   EventLog log;
   auto* a = new Probe(form.get(), form.get(), "a", log, {0, 0, 10, 10});
