@@ -2,20 +2,31 @@
 
 #include <cstddef>
 #include <stdexcept>
+#include <type_traits>
 #include <vector>
+
+// What a slot of a SlotList carries beside its pointer when nothing is asked.
+struct NoSlotData {};
 
 // An ordered list of pointers whose elements remember their own slot, so that
 // one leaves in O(1): its slot becomes a hole, and holes are squeezed out
-// lazily, when the list is indexed or has grown mostly hollow.
-template <class T, std::size_t T::*Slot>
+// lazily, when the list is indexed or has grown mostly hollow. A slot may
+// carry a `Data` beside its pointer, kept in a parallel array, so that a
+// pass over a long list reads what it needs without visiting each item.
+template <class T, std::size_t T::*Slot, class Data = NoSlotData>
 class SlotList {
+  static constexpr bool kHasData = !std::is_empty_v<Data>;
+
  public:
-  void Add(T* item) {
+  void Add(T* item, const Data& data = {}) {
     if (holes_ > 16 && holes_ * 2 > items_.size()) {
       Compact();
     }
     item->*Slot = items_.size();
     items_.push_back(item);
+    if constexpr (kHasData) {
+      data_.push_back(data);
+    }
   }
 
   void Remove(T* item) {
@@ -23,6 +34,9 @@ class SlotList {
     ++holes_;
     while (!items_.empty() && items_.back() == nullptr) {
       items_.pop_back();
+      if constexpr (kHasData) {
+        data_.pop_back();
+      }
       --holes_;
     }
   }
@@ -42,6 +56,10 @@ class SlotList {
 
   // Every slot in order, holes (nullptr) included.
   const std::vector<T*>& Slots() const { return items_; }
+  // The data of every slot, in the order of Slots(); a hole's is stale.
+  const std::vector<Data>& SlotData() const { return data_; }
+  // `item` is in the list.
+  Data& DataOf(const T* item) { return data_[item->*Slot]; }
 
   bool Empty() const { return items_.empty(); }
   T* Last() const { return items_.empty() ? nullptr : items_.back(); }
@@ -52,16 +70,24 @@ class SlotList {
       return;
     }
     std::size_t kept = 0;
-    for (T* item : items_) {
-      if (item != nullptr) {
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+      if (T* item = items_[i]; item != nullptr) {
         item->*Slot = kept;
-        items_[kept++] = item;
+        items_[kept] = item;
+        if constexpr (kHasData) {
+          data_[kept] = data_[i];
+        }
+        ++kept;
       }
     }
     items_.resize(kept);
+    if constexpr (kHasData) {
+      data_.resize(kept);
+    }
     holes_ = 0;
   }
 
   std::vector<T*> items_;
+  std::vector<Data> data_;
   std::size_t holes_ = 0;
 };

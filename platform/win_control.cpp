@@ -11,13 +11,20 @@ namespace {
 
 // With fewer children than this a scan is as quick as any index.
 constexpr std::size_t kIndexedChildren = 64;
+
+// Where a child is and whether it shows, kept beside it in the list: a scan
+// over ten thousand buttons reads these instead of each button.
+struct ChildPlace {
+  TRect bounds;
+  bool visible = false;
+};
 // More changes than this between two lookups are cheaper as one rebuild.
 constexpr int kChangesKeptUp = 256;
 
 }  // namespace
 
 struct TWinControl::Children {
-  SlotList<TControl, &TControl::indexInParent_> list;
+  SlotList<TControl, &TControl::indexInParent_, ChildPlace> list;
   // The visible children by place, once there are many. Kept up to date a
   // change at a time while changes are few between lookups (a click hides
   // one button); a burst of them (a new game's ten thousand buttons) drops
@@ -35,11 +42,13 @@ struct TWinControl::Children {
       index.reset();
     }
     if (index == nullptr && list.Slots().size() >= kIndexedChildren) {
+      const std::vector<TControl*>& slots = list.Slots();
+      const std::vector<ChildPlace>& places = list.SlotData();
       std::vector<PlaceIndex::Entry> entries;
-      entries.reserve(list.Slots().size());
-      for (TControl* child : list.Slots()) {
-        if (child != nullptr && child->Visible()) {
-          entries.push_back({child, child->BoundsRect()});
+      entries.reserve(slots.size());
+      for (std::size_t i = 0; i < slots.size(); ++i) {
+        if (slots[i] != nullptr && places[i].visible) {
+          entries.push_back({slots[i], places[i].bounds});
         }
       }
       index = std::make_unique<PlaceIndex>(entries);
@@ -113,7 +122,7 @@ void TWinControl::InsertControl(TControl* control) {
     holdsControls_ = true;
   }
   Children& children = *children_;
-  children.list.Add(control);
+  children.list.Add(control, {control->BoundsRect(), control->Visible()});
   if (TWinControl* container = control->AsWinControl()) {
     container->tabOrder_ = children.nextTabOrder++;
   }
@@ -130,6 +139,7 @@ void TWinControl::RemoveControl(TControl* control) {
 }
 
 void TWinControl::ChildVisibilityChanged(TControl* child) {
+  children_->list.DataOf(child).visible = child->Visible();
   PlaceIndex* index = children_->IndexToUpdate();
   if (index == nullptr) {
     return;
@@ -142,6 +152,7 @@ void TWinControl::ChildVisibilityChanged(TControl* child) {
 }
 
 void TWinControl::ChildMoved(TControl* child, const TRect& old) {
+  children_->list.DataOf(child).bounds = child->BoundsRect();
   if (PlaceIndex* index = children_->IndexToUpdate(); index != nullptr && child->Visible()) {
     index->Remove(child, old);
     index->Insert(child, child->BoundsRect());
@@ -219,11 +230,11 @@ TControl* TWinControl::ControlAt(int x, int y) const {
     }
     return top;
   }
-  const auto& slots = children_->list.Slots();
-  for (auto it = slots.rbegin(); it != slots.rend(); ++it) {
-    TControl* child = *it;
-    if (child != nullptr && child->Visible() && child->BoundsRect().Contains(x, y)) {
-      return child;
+  const std::vector<TControl*>& slots = children_->list.Slots();
+  const std::vector<ChildPlace>& places = children_->list.SlotData();
+  for (std::size_t i = slots.size(); i-- > 0;) {
+    if (slots[i] != nullptr && places[i].visible && places[i].bounds.Contains(x, y)) {
+      return slots[i];
     }
   }
   return nullptr;
@@ -235,9 +246,11 @@ void TWinControl::ChildrenMeeting(const TRect& area, std::vector<TControl*>& out
   }
   const PlaceIndex* index = children_->IndexFor(area);
   if (index == nullptr) {
-    for (TControl* child : children_->list.Slots()) {
-      if (child != nullptr && child->Visible() && child->BoundsRect().Intersects(area)) {
-        out.push_back(child);
+    const std::vector<TControl*>& slots = children_->list.Slots();
+    const std::vector<ChildPlace>& places = children_->list.SlotData();
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+      if (slots[i] != nullptr && places[i].visible && places[i].bounds.Intersects(area)) {
+        out.push_back(slots[i]);
       }
     }
     return;
