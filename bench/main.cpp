@@ -235,6 +235,7 @@ int RunBench(int argc, char** argv, int rounds) {
   PrintRatio(newGame102, peerNewGame);
   PrintRatio(reveal, peerReveal);
   PrintRatio(newGame102, floor);
+  PrintRatio(reveal, floor);
   PrintRatio(startup.game, startup.peer);
   PrintRatio(startup.game, startup.peerWindow);
   PrintRatio(screenReader.newGame, screenReader.plainNewGame);
