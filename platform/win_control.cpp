@@ -11,6 +11,8 @@ namespace {
 
 // With fewer children than this a scan is as quick as any index.
 constexpr std::size_t kIndexedChildren = 64;
+// More changes than this between two lookups are cheaper as one rebuild.
+constexpr int kChangesKeptUp = 256;
 
 // Where a child is and whether it shows, kept beside it in the list: a scan
 // over ten thousand buttons reads these instead of each button.
@@ -18,8 +20,6 @@ struct ChildPlace {
   TRect bounds;
   bool visible = false;
 };
-// More changes than this between two lookups are cheaper as one rebuild.
-constexpr int kChangesKeptUp = 256;
 
 }  // namespace
 
