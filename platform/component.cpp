@@ -118,6 +118,11 @@ bool SameKey(std::string_view a, std::string_view b) {
   return true;
 }
 
+// Matches the component whose name is `name`, letter case ignored.
+auto NamedAs(const std::string& name) {
+  return [&name](const TComponent& c) { return SameKey(c.Name(), name); };
+}
+
 }  // namespace
 
 TComponent::TComponent(TComponent* AOwner) : owner_(AOwner) {
@@ -157,21 +162,18 @@ void TComponent::SetName(const std::string& name) {
   }
   const NameKey key = KeyOf(name);
   auto* byKey = owner_ != nullptr ? &owner_->OwnedList().byKey : nullptr;
-  // The slots of the new and the old name are far apart in a large index:
-  // start loading both now, so that the two waits overlap with each other
-  // and with the checks below.
+  // The new name's slot is probed below, before the rename may go on:
+  // start loading it now, so that the wait overlaps with the checks. The
+  // old name's slot is taken out later, in a batch.
   if (byKey != nullptr) {
     byKey->Prefetch(key.hash);
-    if (!name_.empty()) {
-      byKey->Prefetch(keyHash_);
-    }
   }
   if (!name.empty() && !key.identifier) {
     throw EComponentError("'" + name + "' is not a valid component name");
   }
   if (byKey != nullptr && !SameKey(name, name_)) {
     // A name that is taken is refused before anything changes.
-    const auto named = [&name](const TComponent& c) { return SameKey(c.name_, name); };
+    const auto named = NamedAs(name);
     const TComponent* taken = nullptr;
     if (name.empty()) {
       byKey->Erase(keyHash_, this);
@@ -205,8 +207,7 @@ TComponent* TComponent::FindComponent(const std::string& name) const {
   if (name.empty() || owned_ == nullptr) {
     return nullptr;
   }
-  return owned_->byKey.Find(KeyOf(name).hash,
-                            [&name](const TComponent& c) { return SameKey(c.name_, name); });
+  return owned_->byKey.Find(KeyOf(name).hash, NamedAs(name));
 }
 
 bool TComponent::Loading() const {
