@@ -13,6 +13,9 @@ namespace {
 constexpr std::size_t kIndexedChildren = 64;
 // More changes than this between two lookups are cheaper as one rebuild.
 constexpr int kChangesKeptUp = 256;
+// The most buckets a lookup may span and still build the index: a point,
+// or a button across a corner of four.
+constexpr std::int64_t kBuildingLookupBuckets = 4;
 
 // Where a child is and whether it shows, kept beside it in the list: a scan
 // over ten thousand buttons reads these instead of each button.
@@ -66,12 +69,16 @@ struct TWinControl::Children {
   }
 
   // The index for a lookup over `area`, or nullptr when a scan of the list
-  // serves as well: with few children, or when the area spans more buckets
-  // than there are children to test (then the index isn't built for it).
+  // serves as well: with few children, when the area spans more buckets
+  // than there are children to test, or when there is no index and the
+  // area is more than a control's: building costs many scans, and pays only
+  // over the pointer's many small lookups, so a new board's first paint
+  // scans and the first hit test builds.
   PlaceIndex* IndexFor(const TRect& area) const {
     const auto count = static_cast<std::int64_t>(list.Slots().size());
-    if (count < static_cast<std::int64_t>(kIndexedChildren) ||
-        PlaceIndex::BucketsOver(area) * 4 >= count) {
+    const std::int64_t buckets = PlaceIndex::BucketsOver(area);
+    if (count < static_cast<std::int64_t>(kIndexedChildren) || buckets * 4 >= count ||
+        (index == nullptr && buckets > kBuildingLookupBuckets)) {
       return nullptr;
     }
     return Index();
