@@ -1,10 +1,6 @@
 #pragma once
 
-#include <functional>
-
-class TObject;
-
-using TNotifyEvent = std::function<void(TObject* Sender)>;
+#include "platform/notify_event.h"
 
 enum TAlign { alNone, alTop, alClient };
 enum TBorderStyle { bsNone, bsSingle };
