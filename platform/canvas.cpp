@@ -8,8 +8,33 @@ void TCanvas::Place(int left, int top, const TRect& clip) {
 
 void TCanvas::FillRect(const TRect& rect) {
   const TRect area = ToBackend(rect).Intersection(clip_);
-  if (!area.IsEmpty()) {
+  if (area.IsEmpty()) {
+    return;
+  }
+  if (!holdingFills_) {
     backend_.FillRect(area, brush_.Color());
+    return;
+  }
+  if (!area.Contains(heldFill_)) {
+    DrawHeldFill();
+  }
+  heldFill_ = area;
+  heldColor_ = brush_.Color();
+}
+
+void TCanvas::HoldFills() {
+  holdingFills_ = true;
+}
+
+void TCanvas::ReleaseFills() {
+  DrawHeldFill();
+  holdingFills_ = false;
+}
+
+void TCanvas::DrawHeldFill() {
+  if (!heldFill_.IsEmpty()) {
+    backend_.FillRect(heldFill_, heldColor_);
+    heldFill_ = {};
   }
 }
 
@@ -28,17 +53,20 @@ void TCanvas::TextRect(const TRect& clip, int x, int y, const std::string& text)
   if (text.empty() || area.IsEmpty()) {
     return;
   }
+  DrawHeldFill();
   backend_.DrawText(x + originLeft_, y + originTop_, text, font_, area);
 }
 
 void TCanvas::DrawFocusRect(const TRect& rect) {
   if (rect.Width() >= 1 && rect.Height() >= 1) {
+    DrawHeldFill();
     backend_.DrawFocusRect(ToBackend(rect), clip_);
   }
 }
 
 void TCanvas::DrawButton(const TRect& rect, ButtonLook look, const std::string& caption) {
   if (ToBackend(rect).Intersects(clip_)) {
+    DrawHeldFill();
     backend_.DrawButton(ToBackend(rect), look, caption, font_, clip_);
   }
 }
@@ -49,6 +77,7 @@ void TCanvas::DrawBevel(const TRect& rect, Bevel bevel) {
   const int edge = bevel == Bevel::Sunken ? 2 : 1;
   const TRect within{area.Left + edge, area.Top + edge, area.Right - edge, area.Bottom - edge};
   if (area.Intersects(clip_) && !within.Contains(clip_)) {
+    DrawHeldFill();
     backend_.DrawBevel(area, bevel, clip_);
   }
 }

@@ -41,12 +41,24 @@ class TCanvas {
   // the part of it to paint, both in the back end's coordinates.
   void Place(int left, int top, const TRect& clip);
 
+  // While fills are held, a fill waits until something else is drawn, and
+  // is dropped when the next fill covers it: a grid fills each cell before
+  // its handler fills it again, and once more under a text.
+  void HoldFills();
+  // Draws the fill that waits, and draws fills at once from then on.
+  void ReleaseFills();
+
  private:
   TRect ToBackend(const TRect& rect) const { return rect.Offset(originLeft_, originTop_); }
+  void DrawHeldFill();
   PaintBackend& backend_;
   TRect clip_;
   int originLeft_ = 0;
   int originTop_ = 0;
   TBrush brush_;
   TFont font_;
+  bool holdingFills_ = false;
+  // The fill that waits, in the back end's coordinates; empty for none.
+  TRect heldFill_;
+  TColor heldColor_ = 0;
 };

@@ -204,6 +204,13 @@ void TDrawGrid::PaintCells(TCanvas& canvas, const TRect& area) {
   // from that font, whatever the cell before it changed.
   const Pass pass{canvas, area, canvas.Font(), Focused(), OnDrawCell};
   canvas_ = &canvas;
+  // A cell is filled by the grid, then mostly again by its handler: only
+  // the last of the fills that cover each other is drawn.
+  struct HeldFills {
+    TCanvas& canvas;
+    explicit HeldFills(TCanvas& c) : canvas(c) { canvas.HoldFills(); }
+    ~HeldFills() { canvas.ReleaseFills(); }
+  } held{canvas};
   Application->Dispatch([this, &pass] {
     const auto [firstCol, endCol] = SpansMeeting(colStarts_, pass.area.Left, pass.area.Right);
     const auto [firstRow, endRow] = SpansMeeting(rowStarts_, pass.area.Top, pass.area.Bottom);
