@@ -5,10 +5,13 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <string>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/qt/font_cache.h"
 #include "platform/qt/qt_paint_backend.h"
+#include "tests/support/recording_paint_backend.h"
 
 namespace {
 
@@ -122,6 +125,74 @@ TEST_F(CanvasTest, FocusRectIsADottedOutlineThatInvertsWhatIsUnder) {
   QImage white(image.size(), image.format());
   white.fill(Qt::white);
   EXPECT_EQ(image, white);
+}
+
+// What reaches the back end while fills are held: only the last of fills
+// that cover each other, and each fill before whatever is drawn after it.
+TEST(HeldFills, ReachTheBackEndOnlyWhenNotCoveredByTheNextFill) {
+  const struct {
+    const char* name;
+    void (*draw)(TCanvas&);
+    std::vector<std::string> calls;
+  } cases[] = {
+      {"a fill covered by the next",
+       [](TCanvas& c) {
+         c.FillRect({0, 0, 20, 20});
+         c.Brush().SetColor(0xF0F0F0);
+         c.FillRect({0, 0, 20, 20});
+       },
+       {"fill 0,0,20,20 f0f0f0"}},
+      {"a fill beside the next",
+       [](TCanvas& c) {
+         c.FillRect({0, 0, 20, 20});
+         c.FillRect({21, 0, 41, 20});
+       },
+       {"fill 0,0,20,20 ff", "fill 21,0,41,20 ff"}},
+      {"a larger fill, then one inside it",
+       [](TCanvas& c) {
+         c.FillRect({0, 0, 20, 20});
+         c.FillRect({0, 0, 5, 5});
+       },
+       {"fill 0,0,20,20 ff", "fill 0,0,5,5 ff"}},
+      {"a fill under a text, both on one cell",
+       [](TCanvas& c) {
+         c.FillRect({0, 0, 20, 20});
+         c.TextRect({0, 0, 20, 20}, 7, 3, "B");
+       },
+       {"fill 0,0,20,20 ff", "text 7,3 'B' 0,0,20,20"}},
+      {"a fill under a focus mark",
+       [](TCanvas& c) {
+         c.FillRect({0, 0, 20, 20});
+         c.DrawFocusRect({0, 0, 20, 20});
+       },
+       {"fill 0,0,20,20 ff", "focus 0,0,20,20 0,0,100,80"}},
+      {"a text, then a fill over it",
+       [](TCanvas& c) {
+         c.TextRect({0, 0, 20, 20}, 7, 3, "B");
+         c.FillRect({0, 0, 20, 20});
+       },
+       {"fill 0,0,20,20 ff", "text 7,3 'B' 0,0,20,20", "fill 0,0,20,20 ff"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordingPaintBackend backend;
+    TCanvas canvas(backend, {0, 0, 100, 80});
+    canvas.Brush().SetColor(0xFF);
+    canvas.HoldFills();
+    c.draw(canvas);
+    canvas.ReleaseFills();
+    EXPECT_EQ(backend.calls, c.calls);
+  }
+}
+
+TEST(HeldFills, AreDrawnAtOnceWhenNotHeld) {
+  RecordingPaintBackend backend;
+  TCanvas canvas(backend, {0, 0, 100, 80});
+  canvas.Brush().SetColor(0xFF);
+  canvas.FillRect({0, 0, 20, 20});
+  EXPECT_EQ(backend.calls, (std::vector<std::string>{"fill 0,0,20,20 ff"}));
+  canvas.FillRect({0, 0, 20, 20});
+  EXPECT_EQ(backend.calls.size(), 2u);
 }
 
 }  // namespace
