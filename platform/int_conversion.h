@@ -10,3 +10,8 @@ int StrToInt(const std::string& text);
 
 // Plain decimal, "-" for negatives, no leading zeros.
 std::string IntToStr(int value);
+
+// IntToStr's text, written at `out`; returns its end. It takes at most
+// kMaxIntChars characters. For names built by the ten thousand.
+constexpr int kMaxIntChars = 11;
+char* WriteInt(char* out, int value);

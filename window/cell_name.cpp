@@ -1,18 +1,15 @@
 #include "window/cell_name.h"
 
-#include <charconv>
-
 #include "platform/int_conversion.h"
 
 std::string CellName(int col, int row) {
   // Written into one buffer: a new game names ten thousand buttons.
-  constexpr int kIntChars = 11;
-  char buffer[2 + 2 * kIntChars];
+  char buffer[2 + 2 * kMaxIntChars];
   char* end = buffer;
   *end++ = '_';
-  end = std::to_chars(end, end + kIntChars, col).ptr;
+  end = WriteInt(end, col);
   *end++ = 'x';
-  end = std::to_chars(end, end + kIntChars, row).ptr;
+  end = WriteInt(end, row);
   return std::string(buffer, end);
 }
 

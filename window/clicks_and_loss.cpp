@@ -1,4 +1,3 @@
-#include <charconv>
 #include <string>
 
 #include "model/random_source.h"
@@ -14,10 +13,9 @@ constexpr int ThrowAwayNameRange = 6000000;
 
 // "_<draw>", written into one buffer: a loss renames every button.
 std::string ThrowAwayName(int draw) {
-  char buffer[16];
+  char buffer[1 + kMaxIntChars];
   buffer[0] = '_';
-  char* const end = std::to_chars(buffer + 1, buffer + sizeof buffer, draw).ptr;
-  return std::string(buffer, end);
+  return std::string(buffer, WriteInt(buffer + 1, draw));
 }
 
 }  // namespace
