@@ -33,16 +33,8 @@ class HashIndex {
     if (slotsUsed_ == 0) {
       return nullptr;
     }
-    const std::uint32_t tag = Tag(hash);
-    for (std::size_t i = Home(tag);; i = Next(i)) {
-      const Slot slot = slots_[i];
-      if (slot.ref == 0) {
-        return nullptr;
-      }
-      if (T* item = ItemIn(slot, tag); item != nullptr && matches(*item)) {
-        return item;
-      }
-    }
+    std::size_t empty = 0;
+    return Probe(Tag(hash), matches, empty);
   }
 
   // Puts `item` in under `hash`, unless an item that `matches` is in
@@ -52,13 +44,11 @@ class HashIndex {
     WarmIfCold();
     MakeRoom();
     const std::uint32_t tag = Tag(hash);
-    std::size_t i = Home(tag);
-    for (; slots_[i].ref != 0; i = Next(i)) {
-      if (T* held = ItemIn(slots_[i], tag); held != nullptr && matches(*held)) {
-        return held;
-      }
+    std::size_t empty = 0;
+    if (T* held = Probe(tag, matches, empty)) {
+      return held;
     }
-    slots_[i] = {tag, RefTo(item)};
+    slots_[empty] = {tag, RefTo(item)};
     ++slotsUsed_;
     ++count_;
     return nullptr;
@@ -86,12 +76,15 @@ class HashIndex {
   // nothing. The item keeps its place in items_.
   template <class Match>
   T* Move(std::uint64_t from, std::uint64_t to, const T* item, const Match& matches) {
+    WarmIfCold();
     MakeRoom();
-    if (T* taken = Find(to, matches)) {
+    const std::uint32_t tag = Tag(to);
+    std::size_t empty = 0;
+    if (T* taken = Probe(tag, matches, empty)) {
       return taken;
     }
     const std::uint32_t ref = item->*Ref;
-    Place({Tag(to), ref});
+    slots_[empty] = {tag, ref};
     ++slotsUsed_;
     Leave({Tag(from), ref}, false);
     return nullptr;
@@ -123,6 +116,20 @@ class HashIndex {
     return static_cast<std::size_t>((tag * 0x9E3779B9u) >> shift_);
   }
   std::size_t Next(std::size_t i) const { return (i + 1) & (slots_.size() - 1); }
+
+  // The item under `tag` that `matches`, or nullptr and in `empty` the
+  // first empty slot of the probe, where such an item would go.
+  template <class Match>
+  T* Probe(std::uint32_t tag, const Match& matches, std::size_t& empty) const {
+    std::size_t i = Home(tag);
+    for (; slots_[i].ref != 0; i = Next(i)) {
+      if (T* held = ItemIn(slots_[i], tag); held != nullptr && matches(*held)) {
+        return held;
+      }
+    }
+    empty = i;
+    return nullptr;
+  }
 
   // The live item `slot` refers to when it carries `tag`, else nullptr.
   T* ItemIn(const Slot& slot, std::uint32_t tag) const {
