@@ -1,7 +1,6 @@
 #include "platform/int_conversion.h"
 
 #include <cstdint>
-#include <cstring>
 
 #include "platform/convert_error.h"
 
@@ -66,47 +65,4 @@ int StrToInt(const std::string& text) {
 std::string IntToStr(int value) {
   char buffer[kMaxIntChars];
   return std::string(buffer, WriteInt(buffer, value));
-}
-
-namespace {
-
-// "00" to "99": two digits at a time.
-constexpr char kDigitPairs[] =
-    "0001020304050607080910111213141516171819"
-    "2021222324252627282930313233343536373839"
-    "4041424344454647484950515253545556575859"
-    "6061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
-
-int DigitCount(unsigned value) {
-  int count = 1;
-  for (unsigned reach = 10; count < 10 && value >= reach; reach *= 10) {
-    ++count;
-  }
-  return count;
-}
-
-}  // namespace
-
-char* WriteInt(char* out, int value) {
-  // The magnitude in unsigned arithmetic, where INT_MIN's has room.
-  unsigned magnitude = static_cast<unsigned>(value);
-  if (value < 0) {
-    *out++ = '-';
-    magnitude = 0u - magnitude;
-  }
-  char* const end = out + DigitCount(magnitude);
-  char* at = end;
-  while (magnitude >= 100) {
-    const unsigned pair = magnitude % 100;
-    magnitude /= 100;
-    at -= 2;
-    std::memcpy(at, kDigitPairs + 2 * pair, 2);
-  }
-  if (magnitude >= 10) {
-    std::memcpy(at - 2, kDigitPairs + 2 * magnitude, 2);
-  } else {
-    at[-1] = static_cast<char>('0' + magnitude);
-  }
-  return end;
 }
