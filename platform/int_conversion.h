@@ -16,6 +16,7 @@ std::string IntToStr(int value);
 // kMaxIntChars characters. Inline, for names built by the ten thousand.
 constexpr int kMaxIntChars = 11;
 
+// How many decimal digits `value` has.
 inline int DecimalDigits(unsigned value) {
   int count = 1;
   // Four digits at a time, then two, then one.
