@@ -18,8 +18,11 @@ bool IsInside(const TControl* control, const TControl* root) {
   return false;
 }
 
-// Dirty areas apart by more than this are painted apart.
-constexpr int kNearDistance = 16;
+// Dirty areas apart by more than this are painted apart: the cells of a
+// board, a grid line apart, grow one area, while a button in the top bar and
+// the board below it stay apart, so that the union doesn't pull in the
+// fields beside the button, which Qt repaints with any area over them.
+constexpr int kNearDistance = 4;
 constexpr std::size_t kMaxPendingAreas = 4;
 
 bool Near(const TRect& a, const TRect& b) {

@@ -42,6 +42,22 @@ TEST_F(DirtyAreaTest, FarApartChangesDoNotPaintWhatLiesBetweenThem) {
   EXPECT_FALSE(Painted("middle"));
 }
 
+// A button above a board, with a field beside it: the union of the two
+// changes would take in the field.
+TEST_F(DirtyAreaTest, ChangesAMarginApartDoNotPaintWhatLiesBesideThem) {
+  auto* beside = new Probe(&form, &form, "beside", log, {60, 0, 20, 20});
+  auto* band = new Probe(&form, &form, "band", log, {0, 30, 140, 70});
+  beside->SetColor(clWhite);
+  ProcessEvents();
+  log.clear();
+  left->SetColor(clRed);
+  band->SetColor(clBlue);
+  ProcessEvents();
+  EXPECT_TRUE(Painted("left"));
+  EXPECT_TRUE(Painted("band"));
+  EXPECT_FALSE(Painted("beside"));
+}
+
 TEST_F(DirtyAreaTest, AnAreaOncePaintedTakesNewChangesAgain) {
   left->SetColor(clRed);
   right->SetColor(clBlue);
