@@ -20,4 +20,3 @@ constexpr TColor clHighlight = clSystemColor | 4;
 constexpr TColor clHighlightText = clSystemColor | 5;
 constexpr TColor clBtnText = clSystemColor | 6;
 constexpr TColor clGrayText = clSystemColor | 7;
-
