@@ -232,9 +232,12 @@ void TControl::InvalidateOnForm(TRect rect) const {
       !rect.Intersects({0, 0, parent_->Width(), parent_->Height()})) {
     return;
   }
+  if (parent_->PartPending(rect)) {
+    return;
+  }
   if (TForm* form = IntoFormArea(*parent_, rect)) {
     form->InvalidateArea(rect);
-    parent_->NoteIfClientAreaPending(*form);
+    parent_->NotePending(*form, rect);
   }
 }
 

@@ -125,9 +125,9 @@ class TControl : public TComponent {
   void DetachFromParent(bool destroyed = false);
   // Invalidates a rectangle given in the parent's client coordinates.
   void InvalidateInParent(TRect rect) const;
-  // The rest of it for a visible control whose parent's area isn't known to
-  // be pending. Kept out of line, so that the common early return above
-  // needs no stack frame.
+  // The rest of it for a visible control whose parent's client area isn't
+  // known to be wholly pending. Kept out of line, so that the common early
+  // return above needs no stack frame.
   [[gnu::noinline]] void InvalidateOnForm(TRect rect) const;
   // Clips `rect`, in `container`'s client coordinates, through it and every
   // parent up to the form, and brings it into the form's client area; the

@@ -495,9 +495,10 @@ void TForm::Painted(const std::vector<TRect>& rects) {
   CacheEpoch::Advance();
 }
 
-bool TForm::Pending(const TRect& rect) const {
-  return std::any_of(pending_.begin(), pending_.end(),
-                     [&rect](const TRect& area) { return area.Contains(rect); });
+TRect TForm::PendingAreaHolding(const TRect& rect) const {
+  const auto holding = std::find_if(pending_.begin(), pending_.end(),
+                                    [&rect](const TRect& area) { return area.Contains(rect); });
+  return holding != pending_.end() ? *holding : TRect{};
 }
 
 void TForm::ForgetGoneControl(TControl* control) {

@@ -37,6 +37,12 @@ struct TWinControl::Children {
   // Above every TabOrder a child has had, so a newcomer goes last.
   int nextTabOrder = 0;
   bool realigning = false;
+  // A part of the client area that the form will paint next, in the client
+  // coordinates, as known in `pendingGeneration`: a loss shows and hides
+  // every button, and all but the first of a row's are inside the rows
+  // before it.
+  mutable TRect pending;
+  mutable std::uint64_t pendingGeneration = 0;
 
   // The index, built when it is due; nullptr while a scan serves as well.
   PlaceIndex* Index() const {
@@ -88,11 +94,24 @@ struct TWinControl::Children {
 // 0 is no generation: a container starts as not known to be pending.
 std::uint64_t TWinControl::generation_ = 1;
 
-void TWinControl::NoteIfClientAreaPending(const TForm& form) const {
-  TRect area = ClientRect();
-  if (IntoFormArea(*this, area) == &form && form.Pending(area)) {
-    pendingGeneration_ = generation_;
+bool TWinControl::PartPending(const TRect& rect) const {
+  const Children& children = *children_;
+  return children.pendingGeneration == generation_ && children.pending.Contains(rect);
+}
+
+void TWinControl::NotePending(const TForm& form, const TRect& rect) const {
+  const TRect area = form.PendingAreaHolding(rect);
+  TRect shown = ClientRect();
+  if (area.IsEmpty() || IntoFormArea(*this, shown) != &form) {
+    return;
   }
+  if (area.Contains(shown)) {
+    pendingGeneration_ = generation_;
+    return;
+  }
+  const int offset = ClientOffset();
+  children_->pending = area.Offset(-FormLeft() - offset, -FormTop() - offset);
+  children_->pendingGeneration = generation_;
 }
 
 // Most containers (every button) never hold a control: the list is made on

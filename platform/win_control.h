@@ -72,7 +72,13 @@ class TWinControl : public TControl {
   // paint next: then nothing on it need invalidate anything. Known until the
   // form paints or a container moves, which end the current generation.
   bool ClientAreaPending() const { return pendingGeneration_ == generation_; }
-  void NoteIfClientAreaPending(const TForm& form) const;
+  // Whether `rect`, in the client coordinates, is inside the part of the
+  // client area known to be pending in this generation.
+  bool PartPending(const TRect& rect) const;
+  // `rect`, in the form's client coordinates, has just been invalidated: the
+  // form's area that holds it is known to be pending, all of the client
+  // area or a part.
+  void NotePending(const TForm& form, const TRect& rect) const;
   static std::uint64_t generation_;
   mutable std::uint64_t pendingGeneration_ = 0;
   struct Children;

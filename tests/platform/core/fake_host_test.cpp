@@ -244,6 +244,26 @@ TEST_F(FakeHostTest, ChangesAskTheHostToPaintTheirPlaceOnce) {
   EXPECT_EQ(host->requests, (std::vector<TRect>{{127, 62, 137, 72}, {0, 0, 10, 10}}));
 }
 
+// What is known to be pending in a container with a border holds only what
+// lies inside the pending area: a child just beyond it still asks.
+TEST_F(FakeHostTest, AChangeBesideAPendingPartOfAContainerAsksForItsPlace) {
+  EventLog log;
+  auto* box = new Box(form.get(), form.get(), "box", log, {100, 50, 60, 40});
+  box->clientOffset = 2;
+  auto* first = new Probe(form.get(), box, "first", log, {0, 0, 10, 10});
+  auto* corner = new Probe(form.get(), box, "corner", log, {10, 10, 2, 2});
+  form->Painted({{0, 0, 200, 100}});
+  host->requests.clear();
+  first->SetColor(clRed);
+  first->SetColor(clBlue);
+  EXPECT_EQ(host->requests, (std::vector<TRect>{{102, 52, 112, 62}}));
+  corner->SetColor(clRed);
+  EXPECT_EQ(host->requests.back(), (TRect{102, 52, 114, 64}));
+  first->SetColor(clRed);
+  corner->SetColor(clBlue);
+  EXPECT_EQ(host->requests.size(), 2u);
+}
+
 TEST_F(FakeHostTest, AChangeInAContainerWhollyPendingAsksAgainOnceThatIsPainted) {
   EventLog log;
   auto* box = new Box(form.get(), form.get(), "box", log, {100, 50, 60, 40});
