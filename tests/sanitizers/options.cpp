@@ -19,7 +19,11 @@ const char* __lsan_default_suppressions() {
       // the process ends; a program that ends without destroying its
       // application object (a fuzz target, the game losing its display)
       // sees it as a leak.
-      "leak:libfontconfig.so\n";
+      "leak:libfontconfig.so\n"
+      // With no session bus to be found, libdbus runs its helper to start
+      // one; when the helper is missing, it drops the buffer it read the
+      // helper's answer into.
+      "leak:libdbus-1.so\n";
 }
 
 }  // extern "C"
