@@ -169,9 +169,10 @@ void TControl::SetEnabled(bool enabled) {
 }
 
 void TControl::SetCaption(const std::string& caption) {
-  if (caption == caption_) {
+  if (caption == Caption()) {
     return;
   }
+  captionIsName_ = false;
   caption_ = caption;
   CaptionChanged();
 }
@@ -343,7 +344,9 @@ void TControl::KeyUp(TKey key, TShiftState shift) {
 }
 
 void TControl::NameChanged(const std::string& oldName) {
-  if (caption_ == oldName) {
-    SetCaption(Name());
+  if (captionIsName_ || caption_ == oldName) {
+    captionIsName_ = true;
+    caption_.clear();
+    CaptionChanged();
   }
 }

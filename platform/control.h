@@ -58,7 +58,7 @@ class TControl : public TComponent {
   // Enabled, and so is every parent.
   bool IsEnabledInTree() const;
 
-  const std::string& Caption() const { return caption_; }
+  const std::string& Caption() const { return captionIsName_ ? Name() : caption_; }
   void SetCaption(const std::string& caption);
 
   TAlign Align() const { return align_; }
@@ -145,6 +145,9 @@ class TControl : public TComponent {
   // A container that has held a control, so that there is a tree under it
   // to tell, lay out or forget: known without a virtual call.
   bool holdsControls_ = false;
+  // A caption that equals the name follows it; it is read from the name
+  // then, so that naming ten thousand buttons copies no captions.
+  bool captionIsName_ = false;
   std::string caption_;
   TAlign align_ = alNone;
   TColor color_ = clBtnFace;

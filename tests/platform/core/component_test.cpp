@@ -226,13 +226,18 @@ TEST(ControlName, CaptionFollowsTheNameOnlyWhileEqualToIt) {
   control->SetName("Button2");
   EXPECT_EQ(control->Caption(), "Button2");
 
+  control->SetCaption("Start");
+  EXPECT_EQ(control->Caption(), "Start");
+  control->SetName("Button3");
+  EXPECT_EQ(control->Caption(), "Start");
+
+  control->SetCaption("Button3");
+  control->SetName("Button4");
+  EXPECT_EQ(control->Caption(), "Button4");
+
   control->SetCaption("");
   control->SetName("_3x12");
   EXPECT_EQ(control->Caption(), "");
-
-  control->SetCaption("Start");
-  control->SetName("Button3");
-  EXPECT_EQ(control->Caption(), "Start");
 }
 
 }  // namespace
