@@ -12,8 +12,7 @@ int StrToInt(const std::string& text);
 // Plain decimal, "-" for negatives, no leading zeros.
 std::string IntToStr(int value);
 
-// IntToStr's text, written at `out`; returns its end. It takes at most
-// kMaxIntChars characters. Inline, for names built by the ten thousand.
+// The longest text of an int: "-2147483648".
 constexpr int kMaxIntChars = 11;
 
 // How many decimal digits `value` has.
@@ -30,6 +29,8 @@ inline int DecimalDigits(unsigned value) {
   return value >= 10 ? count + 1 : count;
 }
 
+// IntToStr's text, written at `out`; returns its end. It takes at most
+// kMaxIntChars characters. Inline, for names built by the ten thousand.
 inline char* WriteInt(char* out, int value) {
   // "00" to "99": two digits at a time.
   static constexpr char kDigitPairs[] =
