@@ -407,6 +407,11 @@ void QtFormHost::RunModal(const std::function<void()>& box) {
   box();
   if (isVisible()) {
     activateWindow();
+    // Where the window system answers at once, its activation is taken now,
+    // before the caller goes on: the focus the form then gives and Qt's own
+    // focus-in repaint a field once, where apart they would paint it twice.
+    // Input waits for the caller's event loop.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   }
 }
 

@@ -11,7 +11,9 @@
 #include "platform/form.h"
 #include "platform/panel.h"
 #include "platform/qt/qt_form_host.h"
+#include "platform/show_message.h"
 #include "tests/support/form_driver.h"
+#include "tests/support/message_boxes.h"
 
 namespace {
 
@@ -189,6 +191,39 @@ TEST_F(EditTest, FocusGivenByCodeSelectsAll) {
   EXPECT_EQ(QApplication::focusWidget(), LineEditOf(*third));
   TypeText(*form, "8");
   EXPECT_EQ(third->Text(), "8");
+}
+
+// Counts the paint events a widget gets.
+class PaintCount : public QObject {
+ public:
+  explicit PaintCount(QWidget* widget) : widget_(widget) { widget_->installEventFilter(this); }
+  ~PaintCount() override { widget_->removeEventFilter(this); }
+  int count = 0;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    count += watched == widget_ && event->type() == QEvent::Paint;
+    return false;
+  }
+
+ private:
+  QWidget* widget_;
+};
+
+// After a loss the window's activation and the field's focus and selection
+// are one change: the field is painted once for both.
+TEST_F(EditTest, AFieldFocusedAsABoxClosesIsPaintedOnce) {
+  button->SetEnabled(false);
+  ProcessEvents();
+  ASSERT_EQ(form->ActiveControl(), nullptr);
+  PaintCount paints(LineEditOf(*first));
+
+  PressOkOnNextMessageBox([] { ShowMessage("Lost"); });
+  ProcessEvents();
+
+  EXPECT_EQ(form->ActiveControl(), first);
+  EXPECT_EQ(QApplication::focusWidget(), LineEditOf(*first));
+  EXPECT_EQ(first->SelLength(), 2);
+  EXPECT_EQ(paints.count, 1);
 }
 
 }  // namespace
