@@ -143,7 +143,7 @@ TComponent::~TComponent() {
   DestroyComponents();
   if (owner_ != nullptr) {
     if (!name_.empty()) {
-      owner_->owned_->byKey.Erase(keyHash_, this);
+      owner_->owned_->byKey.Erase(this);
     }
     owner_->owned_->list.Remove(this);
   }
@@ -163,8 +163,7 @@ void TComponent::SetName(const std::string& name) {
   const NameKey key = KeyOf(name);
   auto* byKey = owner_ != nullptr ? &owner_->OwnedList().byKey : nullptr;
   // The new name's slot is probed below, before the rename may go on:
-  // start loading it now, so that the wait overlaps with the checks. The
-  // old name's slot is taken out later, in a batch.
+  // start loading it now, so that the wait overlaps with the checks.
   if (byKey != nullptr) {
     byKey->Prefetch(key.hash);
   }
@@ -176,17 +175,16 @@ void TComponent::SetName(const std::string& name) {
     const auto named = NamedAs(name);
     const TComponent* taken = nullptr;
     if (name.empty()) {
-      byKey->Erase(keyHash_, this);
+      byKey->Erase(this);
     } else if (name_.empty()) {
       taken = byKey->Insert(key.hash, this, named);
     } else {
-      taken = byKey->Move(keyHash_, key.hash, this, named);
+      taken = byKey->Move(key.hash, this, named);
     }
     if (taken != nullptr) {
       throw EComponentError("A component named " + name + " already exists");
     }
   }
-  keyHash_ = key.hash;
   std::string oldName = std::move(name_);
   name_ = name;
   NameChanged(oldName);

@@ -45,9 +45,6 @@ class TComponent : public TObject {
   struct Owned;
   TComponent* owner_;
   std::string name_;
-  // The hash of the name in ASCII lower case: where the owner's index holds
-  // this component.
-  std::uint64_t keyHash_ = 0;
   std::size_t indexInOwner_ = 0;
   // Where the owner's index keeps this component among its items.
   std::uint32_t indexRef_ = 0;

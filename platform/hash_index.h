@@ -6,18 +6,18 @@
 
 #include "platform/cache_epoch.h"
 
-// Items by the hash of a key they hold: open addressing with linear probing,
-// and deletion by shifting the followers back, so no tombstones pile up.
+// Items by the hash of a key they hold: open addressing with linear probing.
 // A slot is eight bytes, a 32-bit fold of the hash and a reference into a
 // dense array of the items, so that the probed array of ten thousand named
 // buttons stays small; an item is read only when its slot's hash matches,
 // and each item remembers its reference in its member `Ref`.
 //
-// The slot an erasure or a move leaves behind is taken out later, a batch
-// at a time: the slots of a large index lie far apart in memory, and a
-// batch loads them all at once where one by one each would wait. Until
-// then the slot is harmless: an erased item's reference is cleared at once,
-// and a moved item no longer matches the key it left.
+// An erasure or a move leaves its old slot where it is, and the table is
+// built afresh from the live items once such slots fill it: a new game drops
+// ten thousand buttons and a loss renames as many, and taking each slot out
+// at once would walk the table's scattered lines one by one. Until then the
+// old slot is harmless: an erased item's reference is cleared at once, and a
+// moved item no longer matches the key it left.
 //
 // A large index is read through once, in order, at its first use after a
 // paint: the paint has pushed its slots out of the caches, and a burst of
@@ -48,7 +48,9 @@ class HashIndex {
     if (T* held = Probe(tag, matches, empty)) {
       return held;
     }
-    slots_[empty] = {tag, RefTo(item)};
+    const std::uint32_t ref = RefTo(item);
+    tags_[ref - 1] = tag;
+    slots_[empty] = {tag, ref};
     ++slotsUsed_;
     ++count_;
     return nullptr;
@@ -62,20 +64,19 @@ class HashIndex {
     }
   }
 
-  // `item` must be in the index under `hash`.
-  void Erase(std::uint64_t hash, const T* item) {
-    WarmIfCold();
+  // `item` must be in the index.
+  void Erase(const T* item) {
     const std::uint32_t ref = item->*Ref;
     items_[ref - 1] = nullptr;
+    free_.push_back(ref);
     --count_;
-    Leave({Tag(hash), ref}, true);
   }
 
-  // Moves `item` from under `from` to under `to`, unless an item that
-  // `matches` is under `to` already: then returns that one and changes
-  // nothing. The item keeps its place in items_.
+  // Moves `item` under `to`, unless an item that `matches` is under `to`
+  // already: then returns that one and changes nothing. The item keeps its
+  // place in items_.
   template <class Match>
-  T* Move(std::uint64_t from, std::uint64_t to, const T* item, const Match& matches) {
+  T* Move(std::uint64_t to, const T* item, const Match& matches) {
     WarmIfCold();
     MakeRoom();
     const std::uint32_t tag = Tag(to);
@@ -84,13 +85,15 @@ class HashIndex {
       return taken;
     }
     const std::uint32_t ref = item->*Ref;
+    tags_[ref - 1] = tag;
     slots_[empty] = {tag, ref};
     ++slotsUsed_;
-    Leave({Tag(from), ref}, false);
     return nullptr;
   }
 
   std::size_t Size() const { return count_; }
+  // The slots the table has, used or not.
+  std::size_t Capacity() const { return slots_.size(); }
 
  private:
   struct Slot {
@@ -98,12 +101,6 @@ class HashIndex {
     // One past the item's place in items_; 0 marks an empty slot.
     std::uint32_t ref = 0;
   };
-  // A slot to take out, and whether its reference is free once it is out.
-  struct Left {
-    Slot slot;
-    bool freesRef;
-  };
-  static constexpr std::size_t kBatch = 32;
   // Slots of an index below this size are few lines to miss.
   static constexpr std::size_t kWarmedSlots = 4096;
   static constexpr std::size_t kLineBytes = 64;
@@ -152,65 +149,29 @@ class HashIndex {
     }
   }
 
-  // Keeps the slots at most half used, those waiting to leave included.
+  // Keeps the slots at most half used, the left ones included. Once they
+  // fill it, the table is built afresh without them, twice as large only
+  // when the live items alone would take more than a third of it.
   void MakeRoom() {
-    if ((slotsUsed_ + 1) * 2 > slots_.size()) {
-      TakeOutLeft();
-      if ((slotsUsed_ + 1) * 2 > slots_.size()) {
-        Rehash(slots_.empty() ? 16 : slots_.size() * 2);
-      }
+    if ((slotsUsed_ + 1) * 2 <= slots_.size()) {
+      return;
     }
-  }
-
-  void Leave(const Slot& slot, bool freesRef) {
-    left_.push_back({slot, freesRef});
-    if (left_.size() == kBatch) {
-      TakeOutLeft();
+    std::size_t size = slots_.empty() ? 16 : slots_.size();
+    while ((count_ + 1) * 3 > size) {
+      size *= 2;
     }
-  }
-
-  // A reference is given out again only once no slot holds it.
-  void TakeOutLeft() {
-    for (const Left& left : left_) {
-      __builtin_prefetch(&slots_[Home(left.slot.tag)]);
-    }
-    for (const Left& left : left_) {
-      Unlink(left.slot);
-    }
-    for (const Left& left : left_) {
-      if (left.freesRef) {
-        free_.push_back(left.slot.ref);
-      }
-    }
-    slotsUsed_ -= left_.size();
-    left_.clear();
-  }
-
-  // Takes out one slot equal to `slot`.
-  void Unlink(const Slot& slot) {
-    std::size_t hole = Home(slot.tag);
-    while (slots_[hole].tag != slot.tag || slots_[hole].ref != slot.ref) {
-      hole = Next(hole);
-    }
-    // Move back every follower whose home lies at or before the hole, so
-    // that a probe never stops early at the emptied slot.
-    for (std::size_t i = Next(hole); slots_[i].ref != 0; i = Next(i)) {
-      const std::size_t home = Home(slots_[i].tag);
-      const bool between = hole <= i ? (hole < home && home <= i) : (hole < home || home <= i);
-      if (!between) {
-        slots_[hole] = slots_[i];
-        hole = i;
-      }
-    }
-    slots_[hole] = {};
+    Rebuild(size);
   }
 
   // A place in items_ for `item`, one that an erasure freed if there is;
-  // the item keeps it in its `Ref`.
+  // the item keeps it in its `Ref`. A freed place may still be named by a
+  // slot left behind: that slot then refers to the new item under a tag
+  // that is not the new item's, which matches no key of it.
   std::uint32_t RefTo(T* item) {
     std::uint32_t ref = 0;
     if (free_.empty()) {
       items_.push_back(item);
+      tags_.push_back(0);
       ref = static_cast<std::uint32_t>(items_.size());
     } else {
       ref = free_.back();
@@ -229,27 +190,29 @@ class HashIndex {
     slots_[i] = slot;
   }
 
-  void Rehash(std::size_t size) {
-    std::vector<Slot> old(size);
-    old.swap(slots_);
+  // Every live item under its current tag, in a table of `size` slots.
+  void Rebuild(std::size_t size) {
+    slots_.assign(size, Slot{});
     shift_ = 32;
     for (std::size_t s = size; s > 1; s >>= 1) {
       --shift_;
     }
-    for (const Slot& slot : old) {
-      if (slot.ref != 0) {
-        Place(slot);
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+      if (items_[i] != nullptr) {
+        Place({tags_[i], static_cast<std::uint32_t>(i + 1)});
       }
     }
+    slotsUsed_ = count_;
   }
 
   std::vector<Slot> slots_;
-  // The items the slots refer to, with nullptr where an erased one was,
-  // and the places in it that are free again.
+  // The items the slots refer to, with nullptr where an erased one was, the
+  // tag each live one is under now, and the places in items_ that are free
+  // again.
   std::vector<T*> items_;
+  std::vector<std::uint32_t> tags_;
   std::vector<std::uint32_t> free_;
-  std::vector<Left> left_;
-  // Slots in use, those waiting to leave included, and items in the index.
+  // Slots in use, those left behind included, and items in the index.
   std::size_t slotsUsed_ = 0;
   std::size_t count_ = 0;
   int shift_ = 32;

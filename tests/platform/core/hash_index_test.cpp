@@ -43,17 +43,17 @@ void CheckAgainstMap(std::uint64_t hashRange, int items, unsigned seed) {
       const int from = item->key;
       const int to = static_cast<int>(random() % (2 * pool.size()));
       Item* const taker = holder(to);
-      ASSERT_EQ(index.Move(hashOf(item->key), hashOf(to), item, keyIs(to)), taker);
+      ASSERT_EQ(index.Move(hashOf(to), item, keyIs(to)), taker);
       if (taker == nullptr) {
         model.erase(item->key);
         item->key = to;
         model[to] = item;
       }
-      // The slot left behind waits to be taken out; the key it held must
-      // find nothing meanwhile.
+      // The slot left behind stays until the table is built afresh; the key
+      // it held must find nothing meanwhile.
       ASSERT_TRUE(findsAsModel(from)) << "key " << from << " after a move away";
     } else if (in) {
-      index.Erase(hashOf(item->key), item);
+      index.Erase(item);
       model.erase(item->key);
       ASSERT_TRUE(findsAsModel(item->key)) << "key " << item->key << " after its erasure";
     } else {
@@ -75,14 +75,47 @@ TEST(HashIndex, SpreadHashesStayFindableThroughInsertsErasesAndMoves) {
 }
 
 TEST(HashIndex, ClustersOfEqualHashesSurviveErasesInTheirMiddle) {
-  // Few distinct hashes make long runs of occupied slots; over these many
-  // small tables some runs wrap around the end, where deletion must shift
-  // the followers back correctly.
+  // Few distinct hashes make long runs of occupied slots, left ones among
+  // them; over these many small tables some runs wrap around the end, where
+  // a probe must go on past them correctly.
   for (std::uint64_t range = 1; range <= 40; ++range) {
     for (unsigned seed = 1; seed <= 5; ++seed) {
       CheckAgainstMap(range, 60, seed);
     }
   }
+}
+
+// A game's ten thousand names come and go every game, as inserts, moves
+// and erasures: the table takes in the slots they leave, and stays the size
+// that its live items need.
+TEST(HashIndex, ChurnLeavesTheTableTheSizeItsItemsNeed) {
+  constexpr int kItems = 1000;
+  std::vector<Item> items(kItems);
+  const auto keyIs = [](int key) { return [key](const Item& item) { return item.key == key; }; };
+  const auto hashOf = [](int key) {
+    return static_cast<std::uint64_t>(key) * 0x9E3779B97F4A7C15ull;
+  };
+  HashIndex<Item, &Item::ref> index;
+  int next = 0;
+  std::size_t afterOneGame = 0;
+  for (int game = 0; game < 50; ++game) {
+    for (Item& item : items) {
+      item.key = next++;
+      ASSERT_EQ(index.Insert(hashOf(item.key), &item, keyIs(item.key)), nullptr);
+    }
+    for (Item& item : items) {
+      item.key = next++;
+      ASSERT_EQ(index.Move(hashOf(item.key), &item, keyIs(item.key)), nullptr);
+    }
+    for (Item& item : items) {
+      index.Erase(&item);
+    }
+    if (game == 0) {
+      afterOneGame = index.Capacity();
+    }
+  }
+  EXPECT_EQ(index.Size(), 0u);
+  EXPECT_EQ(index.Capacity(), afterOneGame);
 }
 
 }  // namespace
