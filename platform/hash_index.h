@@ -7,10 +7,11 @@
 #include "platform/cache_epoch.h"
 
 // Items by the hash of a key they hold: open addressing with linear probing.
-// A slot is eight bytes, a 32-bit fold of the hash and a reference into a
-// dense array of the items, so that the probed array of ten thousand named
-// buttons stays small; an item is read only when its slot's hash matches,
-// and each item remembers its reference in its member `Ref`.
+// A slot is four bytes, a reference into dense arrays of the items and of
+// the 32-bit folds of their hashes, so that the probed array of ten thousand
+// named buttons stays in the cache while their objects stream through it;
+// an item is read only when its hash matches, and each item remembers its
+// reference in its member `Ref`.
 //
 // An erasure or a move leaves its old slot where it is, and the table is
 // built afresh from the live items once such slots fill it: a new game drops
@@ -50,7 +51,7 @@ class HashIndex {
     }
     const std::uint32_t ref = RefTo(item);
     tags_[ref - 1] = tag;
-    slots_[empty] = {tag, ref};
+    slots_[empty] = ref;
     ++slotsUsed_;
     ++count_;
     return nullptr;
@@ -86,7 +87,7 @@ class HashIndex {
     }
     const std::uint32_t ref = item->*Ref;
     tags_[ref - 1] = tag;
-    slots_[empty] = {tag, ref};
+    slots_[empty] = ref;
     ++slotsUsed_;
     return nullptr;
   }
@@ -96,11 +97,6 @@ class HashIndex {
   std::size_t Capacity() const { return slots_.size(); }
 
  private:
-  struct Slot {
-    std::uint32_t tag = 0;
-    // One past the item's place in items_; 0 marks an empty slot.
-    std::uint32_t ref = 0;
-  };
   // Slots of an index below this size are few lines to miss.
   static constexpr std::size_t kWarmedSlots = 4096;
   static constexpr std::size_t kLineBytes = 64;
@@ -119,7 +115,7 @@ class HashIndex {
   template <class Match>
   T* Probe(std::uint32_t tag, const Match& matches, std::size_t& empty) const {
     std::size_t i = Home(tag);
-    for (; slots_[i].ref != 0; i = Next(i)) {
+    for (; slots_[i] != 0; i = Next(i)) {
       if (T* held = ItemIn(slots_[i], tag); held != nullptr && matches(*held)) {
         return held;
       }
@@ -128,9 +124,10 @@ class HashIndex {
     return nullptr;
   }
 
-  // The live item `slot` refers to when it carries `tag`, else nullptr.
-  T* ItemIn(const Slot& slot, std::uint32_t tag) const {
-    return slot.tag == tag ? items_[slot.ref - 1] : nullptr;
+  // The live item `ref` refers to when it is under `tag`, else nullptr. A
+  // slot left behind by a move refers to an item under another tag now.
+  T* ItemIn(std::uint32_t ref, std::uint32_t tag) const {
+    return tags_[ref - 1] == tag ? items_[ref - 1] : nullptr;
   }
 
   void WarmIfCold() const {
@@ -142,7 +139,7 @@ class HashIndex {
       // Loads, not prefetches, which the processor may drop while many are
       // in flight; volatile, so that they are not left out as unused.
       const volatile char* const begin = reinterpret_cast<const char*>(slots_.data());
-      const volatile char* const end = begin + slots_.size() * sizeof(Slot);
+      const volatile char* const end = begin + slots_.size() * sizeof(std::uint32_t);
       for (const volatile char* line = begin; line < end; line += kLineBytes) {
         (void)*line;
       }
@@ -165,8 +162,7 @@ class HashIndex {
 
   // A place in items_ for `item`, one that an erasure freed if there is;
   // the item keeps it in its `Ref`. A freed place may still be named by a
-  // slot left behind: that slot then refers to the new item under a tag
-  // that is not the new item's, which matches no key of it.
+  // slot left behind: that slot then leads to the new item, as its own does.
   std::uint32_t RefTo(T* item) {
     std::uint32_t ref = 0;
     if (free_.empty()) {
@@ -182,33 +178,33 @@ class HashIndex {
     return ref;
   }
 
-  void Place(const Slot& slot) {
-    std::size_t i = Home(slot.tag);
-    while (slots_[i].ref != 0) {
+  void Place(std::uint32_t ref) {
+    std::size_t i = Home(tags_[ref - 1]);
+    while (slots_[i] != 0) {
       i = Next(i);
     }
-    slots_[i] = slot;
+    slots_[i] = ref;
   }
 
   // Every live item under its current tag, in a table of `size` slots.
   void Rebuild(std::size_t size) {
-    slots_.assign(size, Slot{});
+    slots_.assign(size, 0);
     shift_ = 32;
     for (std::size_t s = size; s > 1; s >>= 1) {
       --shift_;
     }
     for (std::size_t i = 0; i < items_.size(); ++i) {
       if (items_[i] != nullptr) {
-        Place({tags_[i], static_cast<std::uint32_t>(i + 1)});
+        Place(static_cast<std::uint32_t>(i + 1));
       }
     }
     slotsUsed_ = count_;
   }
 
-  std::vector<Slot> slots_;
+  // One past an item's place in items_; 0 marks an empty slot.
+  std::vector<std::uint32_t> slots_;
   // The items the slots refer to, with nullptr where an erased one was, the
-  // tag each live one is under now, and the places in items_ that are free
-  // again.
+  // tag each one is under now, and the places in items_ that are free again.
   std::vector<T*> items_;
   std::vector<std::uint32_t> tags_;
   std::vector<std::uint32_t> free_;
