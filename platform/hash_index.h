@@ -2,16 +2,18 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <stdexcept>
 #include <vector>
 
 #include "platform/cache_epoch.h"
 
 // Items by the hash of a key they hold: open addressing with linear probing.
-// A slot is four bytes, a reference into dense arrays of the items and of
-// the 32-bit folds of their hashes, so that the probed array of ten thousand
-// named buttons stays in the cache while their objects stream through it;
-// an item is read only when its hash matches, and each item remembers its
-// reference in its member `Ref`.
+// A slot is four bytes, so that the probed array of ten thousand named
+// buttons stays in the cache while their objects stream through it: eight
+// bits of a 32-bit fold of the hash, and a reference into dense arrays of
+// the items and of their whole folds. Those are read only where the eight
+// bits match, the item only where the whole fold does; each item remembers
+// its reference in its member `Ref`.
 //
 // An erasure or a move leaves its old slot where it is, and the table is
 // built afresh from the live items once such slots fill it: a new game drops
@@ -51,7 +53,7 @@ class HashIndex {
     }
     const std::uint32_t ref = RefTo(item);
     tags_[ref - 1] = tag;
-    slots_[empty] = ref;
+    slots_[empty] = SlotOf(ref, tag);
     ++slotsUsed_;
     ++count_;
     return nullptr;
@@ -87,7 +89,7 @@ class HashIndex {
     }
     const std::uint32_t ref = item->*Ref;
     tags_[ref - 1] = tag;
-    slots_[empty] = ref;
+    slots_[empty] = SlotOf(ref, tag);
     ++slotsUsed_;
     return nullptr;
   }
@@ -97,6 +99,9 @@ class HashIndex {
   std::size_t Capacity() const { return slots_.size(); }
 
  private:
+  // A slot holds a reference in its low bits, the top of the tag above.
+  static constexpr int kRefBits = 24;
+  static constexpr std::uint32_t kRefMask = (std::uint32_t{1} << kRefBits) - 1;
   // Slots of an index below this size are few lines to miss.
   static constexpr std::size_t kWarmedSlots = 4096;
   static constexpr std::size_t kLineBytes = 64;
@@ -109,6 +114,9 @@ class HashIndex {
     return static_cast<std::size_t>((tag * 0x9E3779B9u) >> shift_);
   }
   std::size_t Next(std::size_t i) const { return (i + 1) & (slots_.size() - 1); }
+  static std::uint32_t SlotOf(std::uint32_t ref, std::uint32_t tag) {
+    return ref | (tag >> kRefBits << kRefBits);
+  }
 
   // The item under `tag` that `matches`, or nullptr and in `empty` the
   // first empty slot of the probe, where such an item would go.
@@ -124,9 +132,13 @@ class HashIndex {
     return nullptr;
   }
 
-  // The live item `ref` refers to when it is under `tag`, else nullptr. A
+  // The live item `slot` refers to when it is under `tag`, else nullptr. A
   // slot left behind by a move refers to an item under another tag now.
-  T* ItemIn(std::uint32_t ref, std::uint32_t tag) const {
+  T* ItemIn(std::uint32_t slot, std::uint32_t tag) const {
+    if ((slot ^ tag) >> kRefBits != 0) {
+      return nullptr;
+    }
+    const std::uint32_t ref = slot & kRefMask;
     return tags_[ref - 1] == tag ? items_[ref - 1] : nullptr;
   }
 
@@ -166,6 +178,9 @@ class HashIndex {
   std::uint32_t RefTo(T* item) {
     std::uint32_t ref = 0;
     if (free_.empty()) {
+      if (items_.size() == kRefMask) {
+        throw std::length_error("too many items for a hash index");
+      }
       items_.push_back(item);
       tags_.push_back(0);
       ref = static_cast<std::uint32_t>(items_.size());
@@ -179,11 +194,12 @@ class HashIndex {
   }
 
   void Place(std::uint32_t ref) {
-    std::size_t i = Home(tags_[ref - 1]);
+    const std::uint32_t tag = tags_[ref - 1];
+    std::size_t i = Home(tag);
     while (slots_[i] != 0) {
       i = Next(i);
     }
-    slots_[i] = ref;
+    slots_[i] = SlotOf(ref, tag);
   }
 
   // Every live item under its current tag, in a table of `size` slots.
@@ -201,7 +217,8 @@ class HashIndex {
     slotsUsed_ = count_;
   }
 
-  // One past an item's place in items_; 0 marks an empty slot.
+  // The top of a tag and one past the item's place in items_; 0 marks an
+  // empty slot.
   std::vector<std::uint32_t> slots_;
   // The items the slots refer to, with nullptr where an erased one was, the
   // tag each one is under now, and the places in items_ that are free again.
