@@ -51,10 +51,7 @@ class HashIndex {
     if (T* held = Probe(tag, matches, empty)) {
       return held;
     }
-    const std::uint32_t ref = RefTo(item);
-    tags_[ref - 1] = tag;
-    slots_[empty] = SlotOf(ref, tag);
-    ++slotsUsed_;
+    Fill(empty, RefTo(item), tag);
     ++count_;
     return nullptr;
   }
@@ -87,10 +84,7 @@ class HashIndex {
     if (T* taken = Probe(tag, matches, empty)) {
       return taken;
     }
-    const std::uint32_t ref = item->*Ref;
-    tags_[ref - 1] = tag;
-    slots_[empty] = SlotOf(ref, tag);
-    ++slotsUsed_;
+    Fill(empty, item->*Ref, tag);
     return nullptr;
   }
 
@@ -130,6 +124,13 @@ class HashIndex {
     }
     empty = i;
     return nullptr;
+  }
+
+  // Puts the item at `ref` under `tag`, in the empty slot `empty`.
+  void Fill(std::size_t empty, std::uint32_t ref, std::uint32_t tag) {
+    tags_[ref - 1] = tag;
+    slots_[empty] = SlotOf(ref, tag);
+    ++slotsUsed_;
   }
 
   // The live item `slot` refers to when it is under `tag`, else nullptr. A
