@@ -14,6 +14,7 @@
 #include "platform/show_message.h"
 #include "tests/support/form_driver.h"
 #include "tests/support/message_boxes.h"
+#include "tests/support/paint_counter.h"
 
 namespace {
 
@@ -193,29 +194,13 @@ TEST_F(EditTest, FocusGivenByCodeSelectsAll) {
   EXPECT_EQ(third->Text(), "8");
 }
 
-// Counts the paint events a widget gets.
-class PaintCount : public QObject {
- public:
-  explicit PaintCount(QWidget* widget) : widget_(widget) { widget_->installEventFilter(this); }
-  ~PaintCount() override { widget_->removeEventFilter(this); }
-  int count = 0;
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    count += watched == widget_ && event->type() == QEvent::Paint;
-    return false;
-  }
-
- private:
-  QWidget* widget_;
-};
-
 // After a loss the window's activation and the field's focus and selection
 // are one change: the field is painted once for both.
 TEST_F(EditTest, AFieldFocusedAsABoxClosesIsPaintedOnce) {
   button->SetEnabled(false);
   ProcessEvents();
   ASSERT_EQ(form->ActiveControl(), nullptr);
-  PaintCount paints(LineEditOf(*first));
+  PaintCounter paints(LineEditOf(*first));
 
   PressOkOnNextMessageBox([] { ShowMessage("Lost"); });
   ProcessEvents();

@@ -1,42 +1,18 @@
 #include <gtest/gtest.h>
 
-#include <QEvent>
 #include <QImage>
-#include <QObject>
-#include <QPaintEvent>
 #include <QPainter>
-#include <QRect>
-#include <QWidget>
 
 #include "platform/form.h"
 #include "platform/qt/qt_form_host.h"
 #include "platform/qt/qt_paint_backend.h"
 #include "tests/platform/core/probe_control.h"
 #include "tests/support/form_driver.h"
+#include "tests/support/paint_counter.h"
 
 namespace {
 
 constexpr QRgb kUntouched = 0xFFFF00FF;
-
-// Counts the host's paint events and the area they covered.
-class PaintCounter : public QObject {
- public:
-  explicit PaintCounter(QWidget* host) : host_(host) { host_->installEventFilter(this); }
-  ~PaintCounter() override { host_->removeEventFilter(this); }
-  int count = 0;
-  QRect area;
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == host_ && event->type() == QEvent::Paint) {
-      ++count;
-      area |= static_cast<QPaintEvent*>(event)->rect();
-    }
-    return false;
-  }
-
- private:
-  QWidget* host_;
-};
 
 // `top` overlaps `bottom`; `child` sticks out of `box`'s client area; `far`
 // lies outside the window.
