@@ -44,27 +44,34 @@ void PlaceMines() {
   }
 }
 
-bool IsMine(int col, int row) {
-  return col >= 0 && col < BoardCols && row >= 0 && row < BoardRows && Board[col][row] == MineMark;
-}
+// The board's mines as 1 and every other cell as 0, shifted by one cell
+// into a layer with a border of no mines all round, off the board included:
+// a cell's count is then the plain sum of its eight neighbours there.
+using MineLayer = std::uint8_t[BoardCapacity + 2][BoardCapacity + 2];
 
-std::uint8_t NeighbourMines(int col, int row) {
-  std::uint8_t count = 0;
-  for (int dc = -1; dc <= 1; ++dc) {
-    for (int dr = -1; dr <= 1; ++dr) {
-      if ((dc != 0 || dr != 0) && IsMine(col + dc, row + dr)) {
-        ++count;
-      }
+void LayMines(MineLayer& mines) {
+  for (int col = 0; col < BoardCols; ++col) {
+    for (int row = 0; row < BoardRows; ++row) {
+      mines[col + 1][row + 1] = Board[col][row] == MineMark ? 1 : 0;
     }
   }
-  return count;
+}
+
+std::uint8_t NeighbourMines(const MineLayer& mines, int col, int row) {
+  const std::uint8_t* left = mines[col];
+  const std::uint8_t* middle = mines[col + 1];
+  const std::uint8_t* right = mines[col + 2];
+  return static_cast<std::uint8_t>(left[row] + left[row + 1] + left[row + 2] + middle[row] +
+                                   middle[row + 2] + right[row] + right[row + 1] + right[row + 2]);
 }
 
 void CountNeighbours() {
+  MineLayer mines{};
+  LayMines(mines);
   for (int col = 0; col < BoardCols; ++col) {
     for (int row = 0; row < BoardRows; ++row) {
       if (Board[col][row] != MineMark) {
-        Board[col][row] = NeighbourMines(col, row);
+        Board[col][row] = NeighbourMines(mines, col, row);
       }
     }
   }
