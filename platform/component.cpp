@@ -185,7 +185,8 @@ void TComponent::SetName(const std::string& name) {
       throw EComponentError("A component named " + name + " already exists");
     }
   }
-  std::string oldName = std::move(name_);
+  // A new component has no old name to keep.
+  std::string oldName = name_.empty() ? std::string() : std::move(name_);
   name_ = name;
   NameChanged(oldName);
 }

@@ -87,7 +87,9 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   }
   // One rectangle over both places: the form merges what it repaints into
   // one anyway.
-  InvalidateInParent(old.Union(bounds));
+  if (!InvalidationIdle()) {
+    InvalidateInParent(old.Union(bounds));
+  }
   BoundsChanged(resized);
   if (resized && holdsControls_) {
     static_cast<TWinControl*>(this)->Realign();
@@ -168,7 +170,7 @@ void TControl::SetEnabled(bool enabled) {
   }
 }
 
-void TControl::SetCaption(const std::string& caption) {
+void TControl::SetCaption(std::string_view caption) {
   if (caption == Caption()) {
     return;
   }
@@ -197,7 +199,7 @@ void TControl::SetColor(TColor color) {
 }
 
 void TControl::Invalidate() {
-  if (!bounds_.IsEmpty()) {
+  if (!InvalidationIdle() && !bounds_.IsEmpty()) {
     InvalidateInParent(bounds_);
   }
 }
@@ -209,6 +211,10 @@ void TControl::InvalidateRect(const TRect& rect) {
   }
 }
 
+bool TControl::InvalidationIdle() const {
+  return parent_ != nullptr && (!visible_ || parent_->ClientAreaPending());
+}
+
 void TControl::InvalidateInParent(TRect rect) const {
   if (parent_ == nullptr) {
     if (TForm* form = AsForm(); form != nullptr && visible_) {
@@ -216,9 +222,7 @@ void TControl::InvalidateInParent(TRect rect) const {
     }
     return;
   }
-  // A board's ten thousand buttons each invalidate several times as they
-  // are made, all inside an area already waiting to be painted.
-  if (!visible_ || parent_->ClientAreaPending()) {
+  if (InvalidationIdle()) {
     return;
   }
   InvalidateOnForm(rect);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/color.h"
 #include "platform/component.h"
@@ -59,7 +60,7 @@ class TControl : public TComponent {
   bool IsEnabledInTree() const;
 
   const std::string& Caption() const { return captionIsName_ ? Name() : caption_; }
-  void SetCaption(const std::string& caption);
+  void SetCaption(std::string_view caption);
 
   TAlign Align() const { return align_; }
   void SetAlign(TAlign align);
@@ -123,6 +124,11 @@ class TControl : public TComponent {
   // Leaves the parent, which the form then forgets as focused or pressed;
   // `destroyed` when the control is going for good.
   void DetachFromParent(bool destroyed = false);
+  // Invalidating adds nothing: the control is hidden, or the whole client
+  // area of its parent waits to be painted already. Tested before the
+  // rectangle is worked out: a board's ten thousand buttons each invalidate
+  // several times as they are made, all inside such an area.
+  bool InvalidationIdle() const;
   // Invalidates a rectangle given in the parent's client coordinates.
   void InvalidateInParent(TRect rect) const;
   // The rest of it for a visible control whose parent's client area isn't
