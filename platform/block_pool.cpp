@@ -19,14 +19,16 @@
 
 namespace {
 
-// Small enough to come from the heap, not from a mapping of its own.
-constexpr std::size_t kSlabBytes = 32 * 1024;
 // Empty slabs kept: enough for the buttons of the largest board.
 constexpr std::size_t kMaxSpareSlabs = 96;
 
-// A block given back is off limits until it is taken again, so that the
-// address sanitizer still catches a use after delete.
-void Seal(void* block, std::size_t size) {
+std::size_t RoundUp(std::size_t n, std::size_t to) {
+  return (n + to - 1) / to * to;
+}
+
+}  // namespace
+
+void BlockPool::Seal(void* block, std::size_t size) {
 #ifdef DIVLAN_ADDRESS_SANITIZER
   ASAN_POISON_MEMORY_REGION(block, size);
 #else
@@ -35,7 +37,7 @@ void Seal(void* block, std::size_t size) {
 #endif
 }
 
-void Unseal(void* block, std::size_t size) {
+void BlockPool::Unseal(void* block, std::size_t size) {
 #ifdef DIVLAN_ADDRESS_SANITIZER
   ASAN_UNPOISON_MEMORY_REGION(block, size);
 #else
@@ -44,29 +46,9 @@ void Unseal(void* block, std::size_t size) {
 #endif
 }
 
-std::size_t RoundUp(std::size_t n, std::size_t to) {
-  return (n + to - 1) / to * to;
-}
-
-}  // namespace
-
-struct BlockPool::Slab {
-  Slab* prev = nullptr;
-  Slab* next = nullptr;
-  // Blocks given back, each holding the next; then those never handed out,
-  // from `fresh` on.
-  void* free = nullptr;
-  std::size_t fresh = 0;
-  std::size_t used = 0;
-
-  char* Blocks() {
-    return reinterpret_cast<char*>(this) + RoundUp(sizeof(Slab), alignof(std::max_align_t));
-  }
-};
-
 BlockPool::BlockPool(std::size_t blockSize)
     : blockSize_(RoundUp(std::max(blockSize, sizeof(void*)), alignof(std::max_align_t))),
-      blocksPerSlab_((kSlabBytes - RoundUp(sizeof(Slab), alignof(std::max_align_t))) / blockSize_) {
+      blocksPerSlab_((kSlabBytes - kSlabHeader) / blockSize_) {
   if (blocksPerSlab_ == 0) {
     throw std::invalid_argument("block too large for a pool");
   }
@@ -104,19 +86,10 @@ void BlockPool::Release(Slab* slab) {
   ::operator delete(slab);
 }
 
-BlockPool::Slab* BlockPool::SlabOf(void* block) {
-  // Blocks come back in runs from one slab, as they were taken.
-  const auto at = reinterpret_cast<std::uintptr_t>(block);
-  const auto holds = [at](const Slab* slab) {
-    const auto start = reinterpret_cast<std::uintptr_t>(slab);
-    return at >= start && at < start + kSlabBytes;
-  };
-  if (lastFound_ == nullptr || !holds(lastFound_)) {
-    // The last slab that starts at or before the block.
-    const auto after = std::upper_bound(slabs_.begin(), slabs_.end(), block, std::less<>());
-    lastFound_ = *(after - 1);
-  }
-  return lastFound_;
+void BlockPool::FindSlab(void* block) {
+  // The last slab that starts at or before the block.
+  const auto after = std::upper_bound(slabs_.begin(), slabs_.end(), block, std::less<>());
+  lastFound_ = *(after - 1);
 }
 
 void BlockPool::Link(Slab* slab) {
@@ -139,38 +112,11 @@ void BlockPool::Unlink(Slab* slab) {
   }
 }
 
-void* BlockPool::Take() {
-  if (open_ == nullptr) {
-    Link(NewSlab());
-  }
-  Slab* slab = open_;
-  void* block = nullptr;
-  if (slab->free != nullptr) {
-    block = slab->free;
-    Unseal(block, blockSize_);
-    slab->free = *static_cast<void**>(block);
-  } else {
-    block = slab->Blocks() + slab->fresh * blockSize_;
-    Unseal(block, blockSize_);
-    ++slab->fresh;
-  }
-  if (++slab->used == blocksPerSlab_) {
-    Unlink(slab);
-  }
-  return block;
+void BlockPool::OpenSlab() {
+  Link(NewSlab());
 }
 
-void BlockPool::Give(void* block) {
-  Slab* slab = SlabOf(block);
-  if (slab->used-- == blocksPerSlab_) {
-    Link(slab);
-  }
-  *static_cast<void**>(block) = slab->free;
-  slab->free = block;
-  Seal(block, blockSize_);
-  if (slab->used != 0) {
-    return;
-  }
+void BlockPool::Emptied(Slab* slab) {
   Unlink(slab);
   if (spareCount_ < kMaxSpareSlabs) {
     slab->next = spare_;
