@@ -125,18 +125,20 @@ auto NamedAs(const std::string& name) {
 
 }  // namespace
 
+// Inline, as only this file calls it: every button made and named asks
+// its owner for the list.
+inline TComponent::Owned& TComponent::OwnedList() {
+  // Most components own nothing: the list is made on the first one.
+  if (owned_ == nullptr) [[unlikely]] {
+    owned_ = std::make_unique<Owned>();
+  }
+  return *owned_;
+}
+
 TComponent::TComponent(TComponent* AOwner) : owner_(AOwner) {
   if (owner_ != nullptr) {
     owner_->OwnedList().list.Add(this);
   }
-}
-
-TComponent::Owned& TComponent::OwnedList() {
-  // Most components own nothing: the list is made on the first one.
-  if (owned_ == nullptr) {
-    owned_ = std::make_unique<Owned>();
-  }
-  return *owned_;
 }
 
 TComponent::~TComponent() {
