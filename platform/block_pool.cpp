@@ -48,7 +48,7 @@ void BlockPool::Unseal(void* block, std::size_t size) {
 
 BlockPool::BlockPool(std::size_t blockSize)
     : blockSize_(RoundUp(std::max(blockSize, sizeof(void*)), alignof(std::max_align_t))),
-      blocksPerSlab_((kSlabBytes - kSlabHeader) / blockSize_) {
+      blocksPerSlab_((kSlabBytes - sizeof(Slab)) / blockSize_) {
   if (blocksPerSlab_ == 0) {
     throw std::invalid_argument("block too large for a pool");
   }

@@ -58,7 +58,8 @@ class BlockPool {
   // Small enough to come from the heap, not from a mapping of its own.
   static constexpr std::size_t kSlabBytes = 32 * 1024;
 
-  struct Slab {
+  // Aligned as the allocator aligns, so that the blocks can follow it.
+  struct alignas(std::max_align_t) Slab {
     Slab* prev = nullptr;
     Slab* next = nullptr;
     // Blocks given back, each holding the next; then those never handed
@@ -67,11 +68,8 @@ class BlockPool {
     std::size_t fresh = 0;
     std::size_t used = 0;
 
-    char* Blocks() { return reinterpret_cast<char*>(this) + kSlabHeader; }
+    char* Blocks() { return reinterpret_cast<char*>(this) + sizeof(Slab); }
   };
-  // The blocks follow a slab's header, aligned as the allocator aligns.
-  static constexpr std::size_t kSlabHeader = (sizeof(Slab) + alignof(std::max_align_t) - 1) /
-                                             alignof(std::max_align_t) * alignof(std::max_align_t);
 
   // A block given back is off limits until it is taken again, so that the
   // address sanitizer still catches a use after delete.

@@ -222,6 +222,9 @@ void TControl::InvalidateInParent(TRect rect) const {
     }
     return;
   }
+  // For InvalidateRect; the other callers test it already, before they work
+  // out the rectangle. Testing it once per path instead changes what the
+  // compiler inlines here, and makes a new board slower.
   if (InvalidationIdle()) {
     return;
   }
