@@ -7,22 +7,20 @@
 
 namespace {
 
-// Made on first use and never destroyed, so that a button deleted during
-// the program's exit still finds it.
-BlockPool& Pool() {
-  static BlockPool* const pool = new BlockPool(sizeof(TButton));
-  return *pool;
-}
+// Never destroyed, so that a button deleted during the program's exit still
+// finds it. Made before main, where no button is made: a static inside a
+// function would be tested at every button made and dropped.
+BlockPool& pool = *new BlockPool(sizeof(TButton));
 
 }  // namespace
 
 void* TButton::operator new(std::size_t size) {
-  return size == sizeof(TButton) ? Pool().Take() : ::operator new(size);
+  return size == sizeof(TButton) ? pool.Take() : ::operator new(size);
 }
 
 void TButton::operator delete(void* block, std::size_t size) {
   if (size == sizeof(TButton)) {
-    Pool().Give(block);
+    pool.Give(block);
   } else {
     ::operator delete(block);
   }

@@ -164,11 +164,6 @@ void TComponent::SetName(const std::string& name) {
   }
   const NameKey key = KeyOf(name);
   auto* byKey = owner_ != nullptr ? &owner_->OwnedList().byKey : nullptr;
-  // The new name's slot is probed below, before the rename may go on:
-  // start loading it now, so that the wait overlaps with the checks.
-  if (byKey != nullptr) {
-    byKey->Prefetch(key.hash);
-  }
   if (!name.empty() && !key.identifier) {
     throw EComponentError("'" + name + "' is not a valid component name");
   }

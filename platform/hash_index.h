@@ -56,14 +56,6 @@ class HashIndex {
     return nullptr;
   }
 
-  // Starts loading the slots that a search for `hash` reads first.
-  void Prefetch(std::uint64_t hash) const {
-    WarmIfCold();
-    if (!slots_.empty()) {
-      __builtin_prefetch(&slots_[Home(Tag(hash))]);
-    }
-  }
-
   // `item` must be in the index.
   void Erase(const T* item) {
     const std::uint32_t ref = item->*Ref;
