@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstring>
 #include <string>
 
@@ -15,18 +16,15 @@ std::string IntToStr(int value);
 // The longest text of an int: "-2147483648".
 constexpr int kMaxIntChars = 11;
 
-// How many decimal digits `value` has.
+// How many decimal digits `value` has. The bit width gives the count to
+// within one, and one comparison with a power of ten settles it; the first
+// entry is 0, so that 0 has one digit.
 inline int DecimalDigits(unsigned value) {
-  int count = 1;
-  // Four digits at a time, then two, then one.
-  for (; value >= 10000; value /= 10000) {
-    count += 4;
-  }
-  if (value >= 100) {
-    value /= 100;
-    count += 2;
-  }
-  return value >= 10 ? count + 1 : count;
+  static constexpr unsigned kPowersOfTen[] = {0,      10,      100,      1000,      10000,
+                                              100000, 1000000, 10000000, 100000000, 1000000000};
+  // 1233 / 4096 is just below log10(2): close enough for 32 bits.
+  const int guess = (std::bit_width(value) * 1233) >> 12;
+  return guess + (value >= kPowersOfTen[guess] ? 1 : 0);
 }
 
 // IntToStr's text, written at `out`; returns its end. It takes at most
@@ -56,7 +54,15 @@ inline char* WriteInt(char* out, int value) {
   }
   char* const end = out + DecimalDigits(magnitude);
   char* at = end;
-  while (magnitude >= 100) {
+  // Four digits a step, from the end: a throw-away name has seven.
+  while (magnitude >= 10000) {
+    const unsigned four = magnitude % 10000;
+    magnitude /= 10000;
+    at -= 4;
+    std::memcpy(at, kDigitPairs + 2 * (four / 100), 2);
+    std::memcpy(at + 2, kDigitPairs + 2 * (four % 100), 2);
+  }
+  if (magnitude >= 100) {
     const unsigned pair = magnitude % 100;
     magnitude /= 100;
     at -= 2;
