@@ -16,6 +16,13 @@ class TButton : public TWinControl {
   static void operator delete(void* block, std::size_t size);
   const char* ClassName() const override { return "TButton"; }
 
+ private:
+  // Ahead of OnClick, in the padding the container leaves (see TControl).
+  bool down_ = false;
+  bool mousePressed_ = false;
+  bool spacePressed_ = false;
+
+ public:
   TNotifyEvent OnClick;
   // Fires OnClick, through the application's error handling; false when the
   // handler destroyed the button.
@@ -40,7 +47,4 @@ class TButton : public TWinControl {
   // Focus loss, disabling or hiding ends a press without a click.
   void CancelPress();
   void FocusSibling(bool forward);
-  bool down_ = false;
-  bool mousePressed_ = false;
-  bool spacePressed_ = false;
 };

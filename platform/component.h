@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -43,12 +42,13 @@ class TComponent : public TObject {
 
  private:
   struct Owned;
+  Owned& OwnedList();
   TComponent* owner_;
   std::string name_;
-  std::size_t indexInOwner_ = 0;
+  std::uint32_t indexInOwner_ = 0;
   // Where the owner's index keeps this component among its items.
   std::uint32_t indexRef_ = 0;
-  bool loading_ = false;
-  Owned& OwnedList();
   std::unique_ptr<Owned> owned_;
+  // Last, so that a derived class's small members fill the padding after it.
+  bool loading_ = false;
 };

@@ -170,12 +170,20 @@ void TControl::SetEnabled(bool enabled) {
   }
 }
 
+const std::string TControl::noCaption_;
+
 void TControl::SetCaption(std::string_view caption) {
   if (caption == Caption()) {
     return;
   }
   captionIsName_ = false;
-  caption_ = caption;
+  if (caption.empty()) {
+    caption_.reset();
+  } else if (caption_ != nullptr) {
+    caption_->assign(caption);
+  } else {
+    caption_ = std::make_unique<std::string>(caption);
+  }
   CaptionChanged();
 }
 
@@ -351,9 +359,9 @@ void TControl::KeyUp(TKey key, TShiftState shift) {
 }
 
 void TControl::NameChanged(const std::string& oldName) {
-  if (captionIsName_ || caption_ == oldName) {
+  if (captionIsName_ || (caption_ != nullptr ? *caption_ == oldName : oldName.empty())) {
     captionIsName_ = true;
-    caption_.clear();
+    caption_.reset();
     CaptionChanged();
   }
 }

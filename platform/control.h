@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -59,7 +61,9 @@ class TControl : public TComponent {
   // Enabled, and so is every parent.
   bool IsEnabledInTree() const;
 
-  const std::string& Caption() const { return captionIsName_ ? Name() : caption_; }
+  const std::string& Caption() const {
+    return captionIsName_ ? Name() : caption_ != nullptr ? *caption_ : noCaption_;
+  }
   void SetCaption(std::string_view caption);
 
   TAlign Align() const { return align_; }
@@ -143,9 +147,9 @@ class TControl : public TComponent {
   // was known of its and its children's areas no longer holds.
   void ContainerPlaceChanged() const;
   void ParentRealign();
-  TWinControl* parent_ = nullptr;
-  std::size_t indexInParent_ = 0;
-  TRect bounds_;
+  // Small members first, into the padding the component leaves: a board
+  // has ten thousand buttons, and every pass over them (made, painted,
+  // renamed, dropped) reads fewer cache lines the smaller they are.
   bool visible_ = true;
   bool enabled_ = true;
   // A container that has held a control, so that there is a tree under it
@@ -154,7 +158,12 @@ class TControl : public TComponent {
   // A caption that equals the name follows it; it is read from the name
   // then, so that naming ten thousand buttons copies no captions.
   bool captionIsName_ = false;
-  std::string caption_;
   TAlign align_ = alNone;
   TColor color_ = clBtnFace;
+  std::uint32_t indexInParent_ = 0;
+  TWinControl* parent_ = nullptr;
+  TRect bounds_;
+  // Made only for a caption that is not empty, as few controls have one.
+  std::unique_ptr<std::string> caption_;
+  static const std::string noCaption_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <type_traits>
 #include <vector>
@@ -13,7 +14,9 @@ struct NoSlotData {};
 // lazily, when the list is indexed or has grown mostly hollow. A slot may
 // carry a `Data` beside its pointer, kept in a parallel array, so that a
 // pass over a long list reads what it needs without visiting each item.
-template <class T, std::size_t T::*Slot, class Data = NoSlotData>
+// The slot is 32 bits, which keeps the elements (a board's ten thousand
+// buttons) small.
+template <class T, std::uint32_t T::*Slot, class Data = NoSlotData>
 class SlotList {
   static constexpr bool kHasData = !std::is_empty_v<Data>;
 
@@ -22,7 +25,10 @@ class SlotList {
     if (holes_ > 16 && holes_ * 2 > items_.size()) {
       Compact();
     }
-    item->*Slot = items_.size();
+    if (items_.size() == items_.capacity()) [[unlikely]] {
+      CheckRoom();
+    }
+    item->*Slot = static_cast<std::uint32_t>(items_.size());
     items_.push_back(item);
     if constexpr (kHasData) {
       data_.push_back(data);
@@ -65,6 +71,13 @@ class SlotList {
   T* Last() const { return items_.empty() ? nullptr : items_.back(); }
 
  private:
+  // Before the list grows: a slot must fit in 32 bits.
+  void CheckRoom() const {
+    if (items_.size() >= UINT32_MAX) {
+      throw std::length_error("too many items for a slot list");
+    }
+  }
+
   void Compact() {
     if (holes_ == 0) {
       return;
@@ -72,7 +85,7 @@ class SlotList {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < items_.size(); ++i) {
       if (T* item = items_[i]; item != nullptr) {
-        item->*Slot = kept;
+        item->*Slot = static_cast<std::uint32_t>(kept);
         items_[kept] = item;
         if constexpr (kHasData) {
           data_[kept] = data_[i];
