@@ -158,9 +158,9 @@ void TComponent::DestroyComponents() {
   }
 }
 
-void TComponent::SetName(const std::string& name) {
+bool TComponent::Rename(const std::string& name, bool raiseWhenTaken) {
   if (name == name_) {
-    return;
+    return true;
   }
   const NameKey key = KeyOf(name);
   auto* byKey = owner_ != nullptr ? &owner_->OwnedList().byKey : nullptr;
@@ -179,13 +179,25 @@ void TComponent::SetName(const std::string& name) {
       taken = byKey->Move(key.hash, this, named);
     }
     if (taken != nullptr) {
-      throw EComponentError("A component named " + name + " already exists");
+      if (raiseWhenTaken) {
+        throw EComponentError("A component named " + name + " already exists");
+      }
+      return false;
     }
   }
   // A new component has no old name to keep.
   std::string oldName = name_.empty() ? std::string() : std::move(name_);
   name_ = name;
   NameChanged(oldName);
+  return true;
+}
+
+void TComponent::SetName(const std::string& name) {
+  Rename(name, true);
+}
+
+bool TComponent::TrySetName(const std::string& name) {
+  return Rename(name, false);
 }
 
 int TComponent::ComponentCount() const {

@@ -21,6 +21,9 @@ class TComponent : public TObject {
   // ("'%s' is not a valid component name"), or when another component of the
   // same owner has it ("A component named %s already exists").
   void SetName(const std::string& name);
+  // SetName for a name that may be taken: then false, and nothing changes.
+  // Still raises for a name that is not an identifier.
+  bool TrySetName(const std::string& name);
 
   int ComponentCount() const;
   TComponent* Components(int index) const;
@@ -43,6 +46,9 @@ class TComponent : public TObject {
  private:
   struct Owned;
   Owned& OwnedList();
+  // SetName and TrySetName, each a jump here: a board names ten thousand
+  // buttons, and a loss renames as many.
+  bool Rename(const std::string& name, bool raiseWhenTaken);
   TComponent* owner_;
   std::string name_;
   std::uint32_t indexInOwner_ = 0;

@@ -1,7 +1,6 @@
 #include <string>
 
 #include "model/random_source.h"
-#include "platform/component_error.h"
 #include "platform/int_conversion.h"
 #include "platform/show_message.h"
 #include "window/Unit1.h"
@@ -50,20 +49,16 @@ void TForm1::RevealAll() {
 }
 
 // "_<draw>", or "_<draw>_<k>" with the smallest free k when another button
-// already has it: draws from 6000000 repeat now and then on large boards.
-// The name is tried at once, so that the usual case looks it up only once,
-// in SetName's own check; a taken one is refused there.
+// already has it: draws from 6000000 repeat now and then on large boards,
+// some eight times in a loss of 102 x 102. Each name is looked up once, by
+// the rename itself.
 void TForm1::GiveThrowAwayName(TButton* button) {
   const std::string name = ThrowAwayName(RandomBelow(ThrowAwayNameRange));
-  try {
-    button->SetName(name);
+  if (button->TrySetName(name)) {
     return;
-  } catch (const EComponentError&) {
   }
   for (int k = 1;; ++k) {
-    const std::string numbered = name + "_" + IntToStr(k);
-    if (FindComponent(numbered) == nullptr) {
-      button->SetName(numbered);
+    if (button->TrySetName(name + "_" + IntToStr(k))) {
       return;
     }
   }

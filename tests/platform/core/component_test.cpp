@@ -88,6 +88,22 @@ TEST(ComponentName, ClashIgnoresCaseAndQuotesTheNewName) {
   EXPECT_EQ(owner.FindComponent("button1"), first);
 }
 
+TEST(ComponentName, TryingATakenNameChangesNothingAndABadOneStillRaises) {
+  TComponent owner(nullptr);
+  auto* first = new TComponent(&owner);
+  auto* second = new TComponent(&owner);
+  first->SetName("Button1");
+  second->SetName("Other");
+  EXPECT_FALSE(second->TrySetName("BUTTON1"));
+  EXPECT_EQ(second->Name(), "Other");
+  EXPECT_EQ(owner.FindComponent("other"), second);
+  EXPECT_EQ(owner.FindComponent("button1"), first);
+  EXPECT_EQ(NameError([&] { second->TrySetName("1st"); }), "'1st' is not a valid component name");
+  EXPECT_TRUE(second->TrySetName("Button2"));
+  EXPECT_EQ(owner.FindComponent("button2"), second);
+  EXPECT_EQ(owner.FindComponent("other"), nullptr);
+}
+
 TEST(ComponentName, RenamingToItselfInAnotherCaseIsFine) {
   TComponent owner(nullptr);
   auto* component = new TComponent(&owner);
