@@ -75,12 +75,19 @@ TEST(ComponentName, CaseIsIgnoredAtEveryPlaceOfAnyLength) {
   }
 }
 
-TEST(ComponentName, ClashIgnoresCaseAndQuotesTheNewName) {
-  TComponent owner(nullptr);
-  auto* first = new TComponent(&owner);
-  auto* second = new TComponent(&owner);
-  first->SetName("Button1");
-  second->SetName("Other");
+// Two components of one owner, "Button1" and "Other".
+class NameClash : public testing::Test {
+ protected:
+  NameClash() {
+    first->SetName("Button1");
+    second->SetName("Other");
+  }
+  TComponent owner{nullptr};
+  TComponent* first = new TComponent(&owner);
+  TComponent* second = new TComponent(&owner);
+};
+
+TEST_F(NameClash, IgnoresCaseAndQuotesTheNewName) {
   EXPECT_EQ(NameError([&] { second->SetName("BUTTON1"); }),
             "A component named BUTTON1 already exists");
   EXPECT_EQ(second->Name(), "Other");
@@ -88,12 +95,7 @@ TEST(ComponentName, ClashIgnoresCaseAndQuotesTheNewName) {
   EXPECT_EQ(owner.FindComponent("button1"), first);
 }
 
-TEST(ComponentName, TryingATakenNameChangesNothingAndABadOneStillRaises) {
-  TComponent owner(nullptr);
-  auto* first = new TComponent(&owner);
-  auto* second = new TComponent(&owner);
-  first->SetName("Button1");
-  second->SetName("Other");
+TEST_F(NameClash, TryingATakenNameChangesNothingAndABadOneStillRaises) {
   EXPECT_FALSE(second->TrySetName("BUTTON1"));
   EXPECT_EQ(second->Name(), "Other");
   EXPECT_EQ(owner.FindComponent("other"), second);
