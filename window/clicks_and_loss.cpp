@@ -50,7 +50,7 @@ void TForm1::RevealAll() {
 
 // "_<draw>", or "_<draw>_<k>" with the smallest free k when another button
 // already has it: draws from 6000000 repeat now and then on large boards,
-// some eight times in a loss of 102 x 102. Each name is looked up once, by
+// about nine times in a loss of 102 x 102. Each name is looked up once, by
 // the rename itself.
 void TForm1::GiveThrowAwayName(TButton* button) {
   const std::string name = ThrowAwayName(RandomBelow(ThrowAwayNameRange));
