@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
@@ -25,8 +26,9 @@ class SlotList {
     if (holes_ > 16 && holes_ * 2 > items_.size()) {
       Compact();
     }
+    // The test push_back makes anyway, so the common path pays nothing.
     if (items_.size() == items_.capacity()) [[unlikely]] {
-      CheckRoom();
+      Grow();
     }
     item->*Slot = static_cast<std::uint32_t>(items_.size());
     items_.push_back(item);
@@ -71,11 +73,14 @@ class SlotList {
   T* Last() const { return items_.empty() ? nullptr : items_.back(); }
 
  private:
-  // Before the list grows: a slot must fit in 32 bits.
-  void CheckRoom() const {
+  // The list is full: twice the room, but never more than a 32-bit slot
+  // can number, so that it is full again, and back here, at that limit at
+  // the latest.
+  void Grow() {
     if (items_.size() >= UINT32_MAX) {
       throw std::length_error("too many items for a slot list");
     }
+    items_.reserve(std::min<std::size_t>(std::max<std::size_t>(2 * items_.size(), 16), UINT32_MAX));
   }
 
   void Compact() {
