@@ -26,7 +26,7 @@ class SlotList {
     if (holes_ > 16 && holes_ * 2 > items_.size()) {
       Compact();
     }
-    // The test push_back makes anyway, so the common path pays nothing.
+    // The test push_back makes anyway: the common path pays next to nothing.
     if (items_.size() == items_.capacity()) [[unlikely]] {
       Grow();
     }
