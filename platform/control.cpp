@@ -359,6 +359,8 @@ void TControl::KeyUp(TKey key, TShiftState shift) {
 }
 
 void TControl::NameChanged(const std::string& oldName) {
+  // Not Caption() == oldName: a first naming compares two empty texts, and
+  // that comparison calls memcmp for each of a board's buttons.
   if (captionIsName_ || (caption_ != nullptr ? *caption_ == oldName : oldName.empty())) {
     captionIsName_ = true;
     caption_.reset();
