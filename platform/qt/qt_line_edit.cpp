@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QVariant>
 #include <limits>
@@ -37,6 +38,26 @@ QVariant EditKey(const TEdit& edit) {
   return QVariant::fromValue(static_cast<void*>(const_cast<TEdit*>(&edit)));
 }
 
+// Qt lays out a new line edit's empty text in the application's font, before
+// the edit has a font of its own. The window never shows that font, and
+// loading it is about a sixteenth of the program's start-up, so the face of
+// the field's form stands in for it while the line edit is made.
+QLineEdit* NewLineEdit(const TEdit& owner) {
+  const auto* form = dynamic_cast<const TForm*>(owner.Owner());
+  if (form == nullptr) {
+    return new QLineEdit;
+  }
+  const QFont face = FontCache::For(form->Font()).font;
+  const QFont standard = QGuiApplication::font();
+  QGuiApplication::setFont(face);
+  auto* widget = new QLineEdit;
+  // As its own: without one, a widget takes the application's font again
+  // when it gets a parent, and lays its text out in it after all.
+  widget->setFont(face);
+  QGuiApplication::setFont(standard);
+  return widget;
+}
+
 }  // namespace
 
 QLineEdit* LineEditWidget(const TEdit& edit) {
@@ -58,7 +79,7 @@ std::unique_ptr<LineEdit> CreateLineEdit(TEdit& edit) {
   return std::make_unique<QtLineEdit>(edit);
 }
 
-QtLineEdit::QtLineEdit(TEdit& owner) : owner_(owner), widget_(new QLineEdit) {
+QtLineEdit::QtLineEdit(TEdit& owner) : owner_(owner), widget_(NewLineEdit(owner)) {
   widget_->setMaxLength(std::numeric_limits<int>::max());
   widget_->setProperty(kEditProperty, EditKey(owner));
   widget_->hide();

@@ -94,6 +94,16 @@ TEST_F(EditTest, ItsLineEditFollowsPlaceVisibilityEnabledStateAndFont) {
   EXPECT_TRUE(LineEditOf(*second)->isEnabled());
 }
 
+// A field is made while its form's face stands in for the application's
+// font; boxes and other widgets must not keep that face.
+TEST(EditFont, MakingAFieldLeavesTheApplicationFontAsItWas) {
+  const QFont before = QApplication::font();
+  TForm form(nullptr);
+  form.Font().SetHeight(-17);
+  new TEdit(&form);
+  EXPECT_EQ(QApplication::font(), before);
+}
+
 TEST_F(EditTest, ChangeFiresForTextSetOrTypedButNotWhileLoading) {
   first->SetText("12");
   EXPECT_EQ(changes, (std::vector<std::string>{"12"}));
