@@ -16,9 +16,10 @@
 // its reference in its member `Ref`.
 //
 // An erasure or a move leaves its old slot where it is, and the table is
-// built afresh from the live items once such slots fill it: a new game drops
-// ten thousand buttons and a loss renames as many, and taking each slot out
-// at once would walk the table's scattered lines one by one. Until then the
+// built afresh from the live items once such slots fill it, or sooner (see
+// MakeRoom): a new game drops ten thousand buttons and a loss renames as
+// many, and taking each slot out at once would walk the table's scattered
+// lines one by one. Until then the
 // old slot is harmless: an erased item's reference is cleared at once, and a
 // moved item no longer matches the key it left.
 //
@@ -151,15 +152,22 @@ class HashIndex {
     }
   }
 
-  // Keeps the slots at most half used, the left ones included. Once they
-  // fill it, the table is built afresh without them, twice as large only
-  // when the live items alone would take more than a third of it.
+  // Keeps the slots at most half used, the left ones included. The table is
+  // built afresh without them once they fill it, or sooner, once they
+  // outnumber the live items three to one and take an eighth of the table:
+  // a rebuild is cheap then, and a new game's first button finds the last
+  // game's ten thousand left behind. It is sized so that every live item can
+  // move once before the slots fill: a loss renames every button, and a
+  // rebuild amid that would place them all.
   void MakeRoom() {
-    if ((slotsUsed_ + 1) * 2 <= slots_.size()) {
+    const std::size_t left = slotsUsed_ - count_;
+    const bool full = (slotsUsed_ + 1) * 2 > slots_.size();
+    const bool mostlyLeft = left > slots_.size() / 8 && left > 3 * count_;
+    if (!full && !mostlyLeft) {
       return;
     }
     std::size_t size = slots_.empty() ? 16 : slots_.size();
-    while ((count_ + 1) * 3 > size) {
+    while ((count_ + 1) * 4 > size) {
       size *= 2;
     }
     Rebuild(size);
