@@ -19,9 +19,9 @@
 // built afresh from the live items once such slots fill it, or sooner (see
 // MakeRoom): a new game drops ten thousand buttons and a loss renames as
 // many, and taking each slot out at once would walk the table's scattered
-// lines one by one. Until then the
-// old slot is harmless: an erased item's reference is cleared at once, and a
-// moved item no longer matches the key it left.
+// lines one by one. Until then the old slot is harmless: an erased item's
+// reference is cleared at once, and a moved item no longer matches the key
+// it left.
 //
 // A large index is read through once, in order, at its first use after a
 // paint: the paint has pushed its slots out of the caches, and a burst of
