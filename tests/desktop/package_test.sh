@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # `make package`: a .deb with the program under /usr, the libraries it links
-# and Qt's window-system plugins as dependencies, and nothing lintian calls
-# an error.
+# and Qt's window-system plugins as dependencies, the project's version,
+# and nothing lintian warns of.
 set -euo pipefail
 
 build=$1
+version=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -32,6 +33,8 @@ actual=$(dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sort)
 [ "$actual" = "$expected" ] || fail "file list: $actual"
 
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "section"
+[ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "version"
+[ "$(basename "$deb")" = "divlan_${version}_$(dpkg --print-architecture).deb" ] || fail "file name $(basename "$deb")"
 depends=$(dpkg-deb -f "$deb" Depends)
 # The package names alone, one a line.
 names=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
@@ -42,8 +45,8 @@ for package in qt6-qpa-plugins libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6wid
   grep -Fqx "$package" <<<"$names" || fail "Depends lacks $package: $depends"
 done
 
-# Errors only; warnings and notes are lintian's advice.
-lintian --fail-on error "$deb" 2>&1 ||
-  fail "lintian reports errors"
+# Notes (info and below) are lintian's advice; a warning is a fault.
+lintian --fail-on error,warning "$deb" 2>&1 ||
+  fail "lintian reports errors or warnings"
 
 [ "$failures" -eq 0 ]
