@@ -1,6 +1,11 @@
+#include <QFont>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLineEdit>
 #include <string>
 #include <vector>
 
+#include "platform/qt/qt_line_edit.h"
 #include "tests/window/form1_fixture.h"
 
 namespace {
@@ -56,6 +61,87 @@ INSTANTIATE_TEST_SUITE_P(Controls, StoredTextTest,
                                          StoredText{"Label2", "="}, StoredText{"Edit3", "25"},
                                          StoredText{"Button1", "Старт!"}),
                          [](const testing::TestParamInfo<StoredText>& info) {
+                           return std::string(info.param.control);
+                         });
+
+// The window's font as Qt shows it: the face Qt puts in the place of the
+// stored one, at the stored height.
+QFont ShownFont(const TForm1& form) {
+  return LineEditWidget(*form.Edit1)->font();
+}
+
+TEST_F(Form1Test, EveryControlTakesTheWindowsFont) {
+  const TFont& font = form->Font();
+  EXPECT_EQ(font.Name(), "MS Sans Serif");
+  EXPECT_EQ(font.Height(), -11);
+  EXPECT_EQ(font.Color(), clWindowText);
+  EXPECT_FALSE(font.Bold());
+  const QString face = QFontInfo(QFont("MS Sans Serif")).family();
+  for (const TEdit* edit : {form->Edit1, form->Edit2, form->Edit3}) {
+    SCOPED_TRACE(edit->Name());
+    const QFont shown = LineEditWidget(*edit)->font();
+    EXPECT_EQ(shown.pixelSize(), 11);
+    EXPECT_EQ(QFontInfo(shown).family(), face);
+    EXPECT_FALSE(shown.bold());
+  }
+}
+
+// Where each stored control is once the window is up: in its parent, and in
+// the window's client area, where it is painted and where the mouse finds
+// it. Panel1's sunken edge moves its client area two pixels in; the top bar
+// is centred and the grid sized and centred at the first showing. A label's
+// width is its caption's in the window's font, whatever face stands in for
+// the stored one; its height is one line of that font.
+struct StoredPlace {
+  const char* control;
+  const char* parent;
+  int left;
+  int top;
+  int width;  // 0: its caption's
+  int height;
+  int windowLeft;
+  int windowTop;
+};
+
+class StoredPlaceTest : public Form1Test, public testing::WithParamInterface<StoredPlace> {};
+
+TEST_P(StoredPlaceTest, IsWhereTheLayoutPutsIt) {
+  const StoredPlace& c = GetParam();
+  auto* control = dynamic_cast<TControl*>(form->FindComponent(c.control));
+  ASSERT_NE(control, nullptr);
+  ASSERT_NE(control->Parent(), nullptr);
+  EXPECT_EQ(control->Parent()->Name(), c.parent);
+  const std::string caption = control->Caption();
+  const int width =
+      c.width != 0
+          ? c.width
+          : QFontMetrics(ShownFont(*form)).horizontalAdvance(QString::fromStdString(caption));
+  EXPECT_EQ(control->BoundsRect(), (TRect{c.left, c.top, c.left + width, c.top + c.height}));
+  EXPECT_EQ(control->FormLeft(), c.windowLeft);
+  EXPECT_EQ(control->FormTop(), c.windowTop);
+  EXPECT_TRUE(control->Visible());
+  if (auto* edit = dynamic_cast<TEdit*>(control)) {
+    // A field is a real line edit, which must lie where the field is.
+    const QLineEdit* line = LineEditWidget(*edit);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->geometry(), QRect(c.windowLeft, c.windowTop, width, c.height));
+    EXPECT_TRUE(line->isVisible());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, StoredPlaceTest,
+                         testing::Values(StoredPlace{"Panel1", "Form1", 0, 0, 791, 53, 0, 0},
+                                         StoredPlace{"Panel2", "Panel1", 189, 4, 413, 41, 191, 6},
+                                         StoredPlace{"Label1", "Panel2", 44, 16, 0, 13, 235, 22},
+                                         StoredPlace{"Label2", "Panel2", 92, 16, 0, 13, 283, 22},
+                                         StoredPlace{"Button1", "Panel2", 332, 8, 75, 25, 523, 14},
+                                         StoredPlace{"Edit1", "Panel2", 8, 12, 33, 21, 199, 18},
+                                         StoredPlace{"Edit2", "Panel2", 56, 12, 33, 21, 247, 18},
+                                         StoredPlace{"Edit3", "Panel2", 104, 12, 33, 21, 295, 18},
+                                         StoredPlace{"Panel3", "Form1", 0, 53, 791, 622, 0, 53},
+                                         StoredPlace{"DrawGrid1", "Panel3", 290, 206, 210, 210, 290,
+                                                     259}),
+                         [](const testing::TestParamInfo<StoredPlace>& info) {
                            return std::string(info.param.control);
                          });
 
