@@ -245,7 +245,9 @@ void QtFormHost::wheelEvent(QWheelEvent* event) {
 
 void QtFormHost::keyPressEvent(QKeyEvent* event) {
   const TKey key = ToKey(event->key());
-  if (key == 0) {
+  // Chords of the Super key are the desktop's (Super+Tab switches windows):
+  // no control takes them.
+  if (key == 0 || (event->modifiers() & Qt::MetaModifier) != 0) {
     event->ignore();
     return;
   }

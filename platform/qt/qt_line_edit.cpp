@@ -220,9 +220,9 @@ bool QtLineEdit::KeyPress(const QKeyEvent& key) {
   switch (key.key()) {
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-      // With Ctrl or Alt, Tab is no tab key here either: it goes on to the
-      // form, which passes it to the focused control like any other key.
-      if ((key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) != 0) {
+      // With Ctrl, Alt or Super, Tab is no tab key here either: it goes on
+      // to the form's window, as it does from any other control.
+      if ((key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0) {
         return false;
       }
       // The form's tab order, not Qt's chain of widgets.
