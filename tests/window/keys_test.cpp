@@ -136,8 +136,11 @@ TEST_P(KeyTable, DoesWhatItPromises) {
 const KeyCase kKeys[] = {
     // Focus.
     {"Tab", From::Start, Key(Qt::Key_Tab), FocusIs("Edit1")},
+    {"ShiftTab", From::Start, Key(Qt::Key_Backtab, Qt::ShiftModifier), FocusIs("DrawGrid1")},
+    {"TabInAField", From::Field, Key(Qt::Key_Tab), FocusIs("Edit3")},
     {"ShiftTabInAField", From::Field, Key(Qt::Key_Backtab, Qt::ShiftModifier), FocusIs("Button1")},
-    // The window manager's chords for switching windows are no Tab key.
+    {"TabOnTheGrid", From::Grid, Key(Qt::Key_Tab), FocusIs("Button1")},
+    // Tab held with Ctrl, Alt or Super switches windows or pages: no Tab key.
     {"CtrlTab", From::Start, Key(Qt::Key_Tab, Qt::ControlModifier), FocusIs("Button1")},
     {"AltTab", From::Start, Key(Qt::Key_Tab, Qt::AltModifier), FocusIs("Button1")},
     {"AltShiftTab", From::Start, Key(Qt::Key_Backtab, Qt::AltModifier | Qt::ShiftModifier),
