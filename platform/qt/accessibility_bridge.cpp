@@ -12,6 +12,7 @@
 #include "platform/draw_grid.h"
 #include "platform/edit.h"
 #include "platform/form.h"
+#include "platform/qt/field_accessible.h"
 #include "platform/qt/form_accessible.h"
 #include "platform/qt/grid_accessible.h"
 #include "platform/qt/qt_form_host.h"
@@ -76,6 +77,10 @@ class ActivationObserver : public QAccessible::ActivationObserver {
 
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
   (void)className;
+  if (auto* lineEdit = qobject_cast<QLineEdit*>(object)) {
+    TEdit* edit = EditOfLineEdit(*lineEdit);
+    return edit != nullptr ? new FieldAccessible(lineEdit, *edit) : nullptr;
+  }
   auto* widget = qobject_cast<QWidget*>(object);
   TForm* form = widget != nullptr ? FormOfWidget(widget) : nullptr;
   return form != nullptr ? new FormAccessible(widget, *form) : nullptr;

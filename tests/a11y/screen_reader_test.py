@@ -178,8 +178,22 @@ def press_ok(box):
         press(ok)
 
 
+def check_parents(acc):
+    """Every node below `acc` names its container as its parent, at the index
+    where the container lists it; a screen reader drops a node that does not
+    as gone. Tables are not entered."""
+    for index, child in enumerate(children(acc)):
+        where = "%s '%s'" % (child.getRoleName(), child.name)
+        check("%s has its container as its parent" % where, child.parent == acc)
+        check("%s knows its index %d (it says %d)" % (where, index, child.getIndexInParent()),
+              child.getIndexInParent() == index)
+        if child.getRole() != pyatspi.ROLE_TABLE:
+            check_parents(child)
+
+
 def check_layout(window):
     check("the window is a frame named Дивлан", window.getRole() == pyatspi.ROLE_FRAME)
+    check_parents(window)
     top_bar, board_area = children(window)
     check("the window holds two panels",
           top_bar.getRole() == pyatspi.ROLE_PANEL and board_area.getRole() == pyatspi.ROLE_PANEL)
