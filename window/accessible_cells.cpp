@@ -4,13 +4,16 @@
 namespace {
 
 const char* const LostCellDescription = "Эта мина закончила игру.";
+// An uncovered cell that shows nothing still has a name, so that a row
+// read aloud keeps every cell's place.
+const char* const EmptyCellName = "пусто";
 
-// What the painted cell shows: "B" for a mine, its count, nothing for 0.
+// What the painted cell shows: "B" for a mine, its count; a word for 0.
 std::string ShownText(std::uint8_t value) {
   if (value == MineMark) {
     return "B";
   }
-  return value > 0 ? IntToStr(value) : std::string();
+  return value > 0 ? IntToStr(value) : EmptyCellName;
 }
 
 }  // namespace

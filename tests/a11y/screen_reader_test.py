@@ -118,8 +118,9 @@ def expected_board(first_board):
 
 
 def shown_text(token):
-    """What an uncovered cell shows: "B" for a mine, its count, nothing for 0."""
-    return "" if token == "0" else token
+    """What an uncovered cell is named for: "B" for a mine, its count, a word
+    for 0."""
+    return "пусто" if token == "0" else token
 
 
 def describe(acc, depth=0, lines=None):
@@ -216,6 +217,7 @@ def check_layout(window):
     grid = children(board_area)
     check("the board area holds the grid as a table",
           len(grid) == 1 and grid[0].getRole() == pyatspi.ROLE_TABLE)
+    check("the table is named", grid[0].name == "Игровое поле")
 
 
 def controls(window):
@@ -282,7 +284,8 @@ def play(app, window, board):
     press(button)
     uncovered = wait_for("the empty cell uncovered", lambda: not covered(table, *empty)
                          and cell(table, *empty))
-    check("an uncovered empty cell reads nothing", uncovered.name == "")
+    check("an uncovered empty cell reads a word (it reads '%s')" % uncovered.name,
+          uncovered.name == "пусто")
     neighbour = (empty[0] + 1, empty[1]) if empty[0] + 1 < COLS else (empty[0] - 1, empty[1])
     check("its neighbour stays covered", covered(table, *neighbour))
 

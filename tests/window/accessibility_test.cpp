@@ -57,6 +57,7 @@ TEST_F(AccessibilityTest, ACoveredCellIsItsButtonAndAnUncoveredOneWhatItShows) {
   // The first board's top row reads "....1B2232".
   ClickCell(4, 0);
   ProcessEvents();
+  EXPECT_EQ(Table()->text(QAccessible::Name), QString::fromUtf8("Игровое поле"));
   QAccessibleInterface* covered = Cell(3, 0);
   EXPECT_EQ(covered->role(), QAccessible::PushButton);
   EXPECT_EQ(covered->text(QAccessible::Name), QString::fromUtf8("Столбец 4, строка 1"));
@@ -108,7 +109,7 @@ TEST_F(AccessibilityTest, PressClicksOnceTheCallHasReturned) {
   EXPECT_TRUE(form->CellButtons[0][0]->Visible());
   ProcessEvents();
   EXPECT_FALSE(form->CellButtons[0][0]->Visible());
-  EXPECT_EQ(Cell(0, 0)->text(QAccessible::Name), "");
+  EXPECT_EQ(Cell(0, 0)->text(QAccessible::Name), QString::fromUtf8("пусто"));
 }
 
 TEST_F(AccessibilityTest, PressOnADisabledStartDoesNothing) {
