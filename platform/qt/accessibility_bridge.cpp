@@ -31,6 +31,12 @@ struct ContainerEntry {
   std::vector<TDrawGrid*> grids;
 };
 
+// What a form tells a screen reader, waiting for the event loop.
+struct News {
+  QPointer<QWidget> host;
+  QString text;
+};
+
 struct Bridge {
   bool installed = false;
   bool listening = false;
@@ -54,6 +60,7 @@ struct Bridge {
   std::unordered_map<TControl*, CoveredCell> cells;
   // The host of a form whose focus changed.
   QPointer<QWidget> focusHost;
+  std::vector<News> news;
   bool flushPosted = false;
   bool watched = false;
 
@@ -227,15 +234,36 @@ void SendReorder(const TWinControl& container, const std::vector<TControl*>& chi
 
 // Told once the event loop runs, after Qt has told of its own widgets'
 // focus: the form's focused control has the focus in truth. Qt tells of a
-// line edit's focus itself.
+// line edit's focus itself. With no control focused the window itself has
+// the focus, unless a box has it: a screen reader told nothing would go on
+// speaking of the control that had it, even once it is hidden.
 void SendFocus() {
   Bridge& bridge = State();
   QWidget* host = bridge.focusHost;
   bridge.focusHost = nullptr;
   const TForm* form = host != nullptr ? FormOfWidget(host) : nullptr;
-  TWinControl* focused = form != nullptr ? form->ActiveControl() : nullptr;
-  if (focused != nullptr && dynamic_cast<TEdit*>(focused) == nullptr) {
+  if (form == nullptr) {
+    return;
+  }
+  TWinControl* focused = form->ActiveControl();
+  if (focused == nullptr) {
+    if (host->hasFocus()) {
+      Send(QAccessible::queryAccessibleInterface(host), QAccessible::Focus);
+    }
+  } else if (dynamic_cast<TEdit*>(focused) == nullptr) {
     Send(AccessibilityBridge::InterfaceFor(*focused), QAccessible::Focus);
+  }
+}
+
+// After the focus, so that a screen reader speaks the news last and does
+// not cut it short with the focus.
+void SendNews(const std::vector<News>& news) {
+  for (const News& each : news) {
+    QWidget* host = each.host;
+    if (auto* window = dynamic_cast<FormAccessible*>(
+            host != nullptr ? QAccessible::queryAccessibleInterface(host) : nullptr)) {
+      window->Announce(each.text);
+    }
   }
 }
 
@@ -246,10 +274,12 @@ void Flush() {
   std::unordered_map<const TWinControl*, std::vector<TControl*>> reordered;
   std::unordered_set<TDrawGrid*> tables;
   std::unordered_map<TControl*, CoveredCell> cells;
+  std::vector<News> news;
   changed.swap(bridge.changed);
   reordered.swap(bridge.reordered);
   tables.swap(bridge.tables);
   cells.swap(bridge.cells);
+  news.swap(bridge.news);
   if (!bridge.listening) {
     return;
   }
@@ -271,6 +301,7 @@ void Flush() {
     SendReorder(*container, children);
   }
   SendFocus();
+  SendNews(news);
 }
 
 bool IsSeenGrid(const TControl& control) {
@@ -472,6 +503,15 @@ void AccessibilityBridge::StateChanged(TControl& control) {
   if (IsSeenGrid(control)) {
     bridge.tables.insert(static_cast<TDrawGrid*>(&control));
   }
+  PostFlush();
+}
+
+void AccessibilityBridge::Announce(TForm& form, const std::string& text) {
+  Bridge& bridge = State();
+  if (!bridge.listening) {
+    return;
+  }
+  bridge.news.push_back({HostWidget(form), QString::fromStdString(text)});
   PostFlush();
 }
 

@@ -195,9 +195,11 @@ def check_parents(acc):
 def check_layout(window):
     check("the window is a frame named Дивлан", window.getRole() == pyatspi.ROLE_FRAME)
     check_parents(window)
-    top_bar, board_area = children(window)
+    top_bar, board_area, news = children(window)
     check("the window holds two panels",
           top_bar.getRole() == pyatspi.ROLE_PANEL and board_area.getRole() == pyatspi.ROLE_PANEL)
+    check("and last a notification that is never on the screen",
+          news.getRole() == pyatspi.ROLE_NOTIFICATION and pyatspi.STATE_SHOWING not in states(news))
     bar = children(top_bar)
     check("the top bar holds one panel", len(bar) == 1 and bar[0].getRole() == pyatspi.ROLE_PANEL)
     parameters = {(c.getRole(), c.name): c for c in children(bar[0])}
@@ -221,7 +223,7 @@ def check_layout(window):
 
 
 def controls(window):
-    top_bar, board_area = children(window)
+    top_bar, board_area = children(window)[:2]
     bar = children(top_bar)[0]
     start = first(bar, named(pyatspi.ROLE_PUSH_BUTTON, "Старт!"))
     fields = [c for c in children(bar) if c.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)]
