@@ -82,6 +82,8 @@ class ActivationObserver : public QAccessible::ActivationObserver {
   }
 };
 
+// A form's host widget and its fields' line edits get interfaces of ours;
+// every other widget, such as a message box, keeps Qt's.
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
   (void)className;
   if (auto* lineEdit = qobject_cast<QLineEdit*>(object)) {
