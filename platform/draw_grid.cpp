@@ -104,6 +104,10 @@ void TDrawGrid::SetRowHeight(int row, int height) {
   Invalidate();
 }
 
+void TDrawGrid::SetAccessibleName(const std::string& name) {
+  accessibleName_ = name;
+}
+
 void TDrawGrid::SetOptions(TGridOptions options) {
   if (options_ == options) {
     return;

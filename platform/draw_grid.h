@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/accessible_cell.h"
@@ -62,6 +63,10 @@ class TDrawGrid : public TWinControl {
   int Row() const { return row_; }
   void MoveCurrent(int col, int row);
 
+  // What assistive technology calls the grid.
+  const std::string& AccessibleName() const { return accessibleName_; }
+  void SetAccessibleName(const std::string& name);
+
   // Valid while OnDrawCell runs.
   TCanvas& Canvas() const { return *canvas_; }
   TDrawCellEvent OnDrawCell;
@@ -100,4 +105,5 @@ class TDrawGrid : public TWinControl {
   int col_ = 0;
   int row_ = 0;
   TCanvas* canvas_ = nullptr;
+  std::string accessibleName_;
 };

@@ -165,6 +165,10 @@ void TForm::Close() {
   host_->Close();
 }
 
+void TForm::Announce(const std::string& text) {
+  host_->Announce(text);
+}
+
 void TForm::NotifyFirstShown(TWinControl& container) {
   // By index: a hook may add controls.
   for (int i = 0; i < container.ControlCount(); ++i) {

@@ -50,6 +50,9 @@ class TForm : public TWinControl {
   void Show();
   // Closes the window; closing the main form ends the message loop.
   void Close();
+  // Tells a screen reader what just happened, where nothing on the screen
+  // takes the focus to say it; nothing is shown.
+  void Announce(const std::string& text);
 
   // The focused control, or nullptr.
   TWinControl* ActiveControl() const { return focused_; }

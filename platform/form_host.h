@@ -66,6 +66,9 @@ class FormHost {
   // The control is going: what TControl offers (name, parent, bounds) still
   // answers during the call, the parts of its own class are gone.
   virtual void ControlDestroyed(TControl& control) { (void)control; }
+  // News of the window for whoever reads it aloud, told without moving the
+  // focus.
+  virtual void Announce(const std::string& text) { (void)text; }
 
  protected:
   // `watched` is the listener's own flag, which outlives the host.

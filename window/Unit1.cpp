@@ -76,6 +76,7 @@ void TForm1::Button1Click(TObject*) {
   GenerateBoard();
   SizeBoardGrid();
   CreateCellButtons();
+  Announce(NewGameNews());
 }
 
 void TForm1::SizeBoardGrid() {

@@ -47,6 +47,10 @@ class TForm1 : public TForm {
   // covered, named for its place; else it is what it shows.
   TButton* CellCover(int ACol, int ARow) const;
   TAccessibleCell AccessibleCell(int ACol, int ARow) const;
+  // What a screen reader is told of a new game and of an uncovered cell,
+  // where the focus moves nowhere to say it.
+  std::string NewGameNews() const;
+  std::string UncoveredCellNews(int ACol, int ARow) const;
 };
 
 extern TForm1* Form1;

@@ -25,6 +25,7 @@ void TForm1::BtnClk(TObject* Sender) {
   button->Hide();
 
   const auto [col, row] = CellOfName(name);
+  Announce(UncoveredCellNews(col, row));
 
   if (Board[col][row] == MineMark) {
     ShowMessage("Вы проиграли!");

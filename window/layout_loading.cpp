@@ -76,6 +76,7 @@ void ApplyClassSettings(TForm1& form, TControl& control, const LayoutRow& row) {
     grid->SetColCount(s.colCount);
     grid->SetRowCount(s.rowCount);
     grid->SetOptions(s.options.value_or(0));
+    grid->SetAccessibleName(s.accessibleName.value_or(""));
     grid->OnDrawCell = [&form, draw = row.onDrawCell](TObject* sender, int col, int r, TRect rect,
                                                       TGridDrawState state) {
       (form.*draw)(sender, col, r, rect, state);

@@ -19,7 +19,7 @@ struct LayoutRow {
     std::optional<TBorderStyle> borderStyle = std::nullopt;
     std::optional<std::string> caption = std::nullopt;
     std::optional<std::string> text = std::nullopt;
-    // What assistive technology calls a field.
+    // What assistive technology calls a field or the grid.
     std::optional<std::string> accessibleName = std::nullopt;
     std::optional<int> tabOrder = std::nullopt;
     bool enabled = true;

@@ -12,6 +12,7 @@
 #include "platform/draw_grid.h"
 #include "platform/edit.h"
 #include "platform/form.h"
+#include "platform/qt/field_accessible.h"
 #include "platform/qt/form_accessible.h"
 #include "platform/qt/grid_accessible.h"
 #include "platform/qt/qt_form_host.h"
@@ -28,6 +29,12 @@ struct ContainerEntry {
   std::uint64_t generation = 0;
   std::vector<TControl*> shown;
   std::vector<TDrawGrid*> grids;
+};
+
+// What a form tells a screen reader, waiting for the event loop.
+struct News {
+  QPointer<QWidget> host;
+  QString text;
 };
 
 struct Bridge {
@@ -53,6 +60,7 @@ struct Bridge {
   std::unordered_map<TControl*, CoveredCell> cells;
   // The host of a form whose focus changed.
   QPointer<QWidget> focusHost;
+  std::vector<News> news;
   bool flushPosted = false;
   bool watched = false;
 
@@ -74,8 +82,14 @@ class ActivationObserver : public QAccessible::ActivationObserver {
   }
 };
 
+// A form's host widget and its fields' line edits get interfaces of ours;
+// every other widget, such as a message box, keeps Qt's.
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
   (void)className;
+  if (auto* lineEdit = qobject_cast<QLineEdit*>(object)) {
+    TEdit* edit = EditOfLineEdit(*lineEdit);
+    return edit != nullptr ? new FieldAccessible(lineEdit, *edit) : nullptr;
+  }
   auto* widget = qobject_cast<QWidget*>(object);
   TForm* form = widget != nullptr ? FormOfWidget(widget) : nullptr;
   return form != nullptr ? new FormAccessible(widget, *form) : nullptr;
@@ -222,15 +236,36 @@ void SendReorder(const TWinControl& container, const std::vector<TControl*>& chi
 
 // Told once the event loop runs, after Qt has told of its own widgets'
 // focus: the form's focused control has the focus in truth. Qt tells of a
-// line edit's focus itself.
+// line edit's focus itself. With no control focused the window itself has
+// the focus, unless a box has it: a screen reader told nothing would go on
+// speaking of the control that had it, even once it is hidden.
 void SendFocus() {
   Bridge& bridge = State();
   QWidget* host = bridge.focusHost;
   bridge.focusHost = nullptr;
   const TForm* form = host != nullptr ? FormOfWidget(host) : nullptr;
-  TWinControl* focused = form != nullptr ? form->ActiveControl() : nullptr;
-  if (focused != nullptr && dynamic_cast<TEdit*>(focused) == nullptr) {
+  if (form == nullptr) {
+    return;
+  }
+  TWinControl* focused = form->ActiveControl();
+  if (focused == nullptr) {
+    if (host->hasFocus()) {
+      Send(QAccessible::queryAccessibleInterface(host), QAccessible::Focus);
+    }
+  } else if (dynamic_cast<TEdit*>(focused) == nullptr) {
     Send(AccessibilityBridge::InterfaceFor(*focused), QAccessible::Focus);
+  }
+}
+
+// After the focus, so that a screen reader speaks the news last and does
+// not cut it short with the focus.
+void SendNews(const std::vector<News>& news) {
+  for (const News& each : news) {
+    QWidget* host = each.host;
+    if (auto* window = dynamic_cast<FormAccessible*>(
+            host != nullptr ? QAccessible::queryAccessibleInterface(host) : nullptr)) {
+      window->Announce(each.text);
+    }
   }
 }
 
@@ -241,10 +276,12 @@ void Flush() {
   std::unordered_map<const TWinControl*, std::vector<TControl*>> reordered;
   std::unordered_set<TDrawGrid*> tables;
   std::unordered_map<TControl*, CoveredCell> cells;
+  std::vector<News> news;
   changed.swap(bridge.changed);
   reordered.swap(bridge.reordered);
   tables.swap(bridge.tables);
   cells.swap(bridge.cells);
+  news.swap(bridge.news);
   if (!bridge.listening) {
     return;
   }
@@ -266,6 +303,7 @@ void Flush() {
     SendReorder(*container, children);
   }
   SendFocus();
+  SendNews(news);
 }
 
 bool IsSeenGrid(const TControl& control) {
@@ -467,6 +505,15 @@ void AccessibilityBridge::StateChanged(TControl& control) {
   if (IsSeenGrid(control)) {
     bridge.tables.insert(static_cast<TDrawGrid*>(&control));
   }
+  PostFlush();
+}
+
+void AccessibilityBridge::Announce(TForm& form, const std::string& text) {
+  Bridge& bridge = State();
+  if (!bridge.listening) {
+    return;
+  }
+  bridge.news.push_back({HostWidget(form), QString::fromStdString(text)});
   PostFlush();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <string>
 #include <vector>
 
 #include "platform/rect.h"
@@ -57,4 +58,6 @@ class AccessibilityBridge {
   // nothing does any more.
   static const bool& Watched();
   static void ControlGone(TControl& control);
+  // News of a form for a screen reader, told once the event loop runs.
+  static void Announce(TForm& form, const std::string& text);
 };

@@ -2,19 +2,48 @@
 
 #include "platform/form.h"
 #include "platform/qt/accessibility_bridge.h"
+#include "platform/qt/announcement_accessible.h"
 
 FormAccessible::FormAccessible(QWidget* host, TForm& form)
     : QAccessibleWidget(host, QAccessible::Window), form_(form) {}
 
-QAccessibleInterface* FormAccessible::child(int index) const {
-  return AccessibilityBridge::Child(form_, index);
+FormAccessible::~FormAccessible() {
+  if (news_ != 0) {
+    QAccessible::deleteAccessibleInterface(news_);
+  }
 }
 
-int FormAccessible::childCount() const {
+QAccessibleInterface* FormAccessible::News() const {
+  if (news_ == 0) {
+    auto* self = const_cast<FormAccessible*>(this);
+    news_ = QAccessible::registerAccessibleInterface(new AnnouncementAccessible(*self));
+  }
+  return QAccessible::accessibleInterface(news_);
+}
+
+void FormAccessible::Announce(const QString& news) {
+  QAccessibleInterface* iface = News();
+  static_cast<AnnouncementAccessible*>(iface)->SetNews(news);
+  QAccessibleEvent event(iface, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&event);
+}
+
+int FormAccessible::ControlCount() const {
   return static_cast<int>(AccessibilityBridge::ShownChildren(form_).size());
 }
 
+QAccessibleInterface* FormAccessible::child(int index) const {
+  return index == ControlCount() ? News() : AccessibilityBridge::Child(form_, index);
+}
+
+int FormAccessible::childCount() const {
+  return ControlCount() + 1;
+}
+
 int FormAccessible::indexOfChild(const QAccessibleInterface* child) const {
+  if (news_ != 0 && child == QAccessible::accessibleInterface(news_)) {
+    return ControlCount();
+  }
   return AccessibilityBridge::IndexOfChild(form_, child);
 }
 

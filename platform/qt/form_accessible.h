@@ -5,10 +5,14 @@
 class TForm;
 
 // A form's host widget as a window whose children are the form's controls,
-// not the widget's own children.
+// not the widget's own children, and last its news for screen readers.
 class FormAccessible : public QAccessibleWidget {
  public:
   FormAccessible(QWidget* host, TForm& form);
+  ~FormAccessible() override;
+
+  // Tells a screen reader `news` by showing it as a notification.
+  void Announce(const QString& news);
 
   QAccessibleInterface* child(int index) const override;
   int childCount() const override;
@@ -17,5 +21,10 @@ class FormAccessible : public QAccessibleWidget {
   QAccessibleInterface* focusChild() const override;
 
  private:
+  // The news's interface, made on first demand.
+  QAccessibleInterface* News() const;
+  int ControlCount() const;
+
   TForm& form_;
+  mutable QAccessible::Id news_ = 0;
 };

@@ -75,6 +75,10 @@ QAccessibleInterface* GridAccessible::childAt(int x, int y) const {
   return cellAt(row, col);
 }
 
+QString GridAccessible::text(QAccessible::Text t) const {
+  return t == QAccessible::Name ? QString::fromStdString(grid_.AccessibleName()) : QString();
+}
+
 void* GridAccessible::interface_cast(QAccessible::InterfaceType type) {
   if (type == QAccessible::TableInterface) {
     return static_cast<QAccessibleTableInterface*>(this);

@@ -22,6 +22,7 @@ class GridAccessible : public ControlAccessible, public QAccessibleTableInterfac
   int indexOfChild(const QAccessibleInterface* child) const override;
   QAccessibleInterface* childAt(int x, int y) const override;
   QAccessible::Role role() const override { return QAccessible::Table; }
+  QString text(QAccessible::Text t) const override;
   void* interface_cast(QAccessible::InterfaceType type) override;
 
   QAccessibleInterface* cellAt(int row, int column) const override;

@@ -286,6 +286,10 @@ void QtFormHost::ControlDestroyed(TControl& control) {
   AccessibilityBridge::ControlGone(control);
 }
 
+void QtFormHost::Announce(const std::string& text) {
+  AccessibilityBridge::Announce(form_, text);
+}
+
 void QtFormHost::focusOutEvent(QFocusEvent* event) {
   (void)event;
 }

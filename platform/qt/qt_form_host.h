@@ -33,6 +33,7 @@ class QtFormHost : public QWidget, public FormHost {
   void FocusChanged(TWinControl* focused) override;
   void StateChanged(TControl& control) override;
   void ControlDestroyed(TControl& control) override;
+  void Announce(const std::string& text) override;
 
  protected:
   bool event(QEvent* event) override;

@@ -38,6 +38,14 @@ QVariant EditKey(const TEdit& edit) {
   return QVariant::fromValue(static_cast<void*>(const_cast<TEdit*>(&edit)));
 }
 
+// A line edit that knows its field before anything can ask for its
+// interface, which is made once and kept.
+QLineEdit* FieldLineEdit(const TEdit& owner) {
+  auto* widget = new QLineEdit;
+  widget->setProperty(kEditProperty, EditKey(owner));
+  return widget;
+}
+
 // Qt lays out a new line edit's empty text in the application's font, before
 // the edit has a font of its own. The window never shows that font, and
 // loading it is about a sixteenth of the program's start-up, so the face of
@@ -45,12 +53,12 @@ QVariant EditKey(const TEdit& edit) {
 QLineEdit* NewLineEdit(const TEdit& owner) {
   const auto* form = dynamic_cast<const TForm*>(owner.Owner());
   if (form == nullptr) {
-    return new QLineEdit;
+    return FieldLineEdit(owner);
   }
   const QFont face = FontCache::For(form->Font()).font;
   const QFont standard = QGuiApplication::font();
   QGuiApplication::setFont(face);
-  auto* widget = new QLineEdit;
+  auto* widget = FieldLineEdit(owner);
   // As its own: without one, a widget takes the application's font again
   // when it gets a parent, and lays its text out in it after all.
   widget->setFont(face);
@@ -75,13 +83,16 @@ QLineEdit* LineEditWidget(const TEdit& edit) {
   return nullptr;
 }
 
+TEdit* EditOfLineEdit(const QLineEdit& lineEdit) {
+  return static_cast<TEdit*>(lineEdit.property(kEditProperty).value<void*>());
+}
+
 std::unique_ptr<LineEdit> CreateLineEdit(TEdit& edit) {
   return std::make_unique<QtLineEdit>(edit);
 }
 
 QtLineEdit::QtLineEdit(TEdit& owner) : owner_(owner), widget_(NewLineEdit(owner)) {
   widget_->setMaxLength(std::numeric_limits<int>::max());
-  widget_->setProperty(kEditProperty, EditKey(owner));
   widget_->hide();
   widget_->installEventFilter(this);
   connect(widget_, &QLineEdit::textChanged, this, [this] {
@@ -106,7 +117,9 @@ QtLineEdit::~QtLineEdit() {
   disconnect(widget_, nullptr, this, nullptr);
   HandFocusToHost();
   if (inChange) {
-    // The line edit is still inside its signal: it goes once it is out.
+    // The line edit is still inside its signal: it goes once it is out,
+    // no field's any more.
+    widget_->setProperty(kEditProperty, QVariant());
     widget_->hide();
     widget_->deleteLater();
   } else {

@@ -48,3 +48,5 @@ class QtLineEdit : public QObject, public LineEdit {
 
 // The Qt line edit of a field, or nullptr when it has none.
 QLineEdit* LineEditWidget(const TEdit& edit);
+// The field of a Qt line edit, or nullptr when it is none's.
+TEdit* EditOfLineEdit(const QLineEdit& lineEdit);

@@ -118,8 +118,9 @@ def expected_board(first_board):
 
 
 def shown_text(token):
-    """What an uncovered cell shows: "B" for a mine, its count, nothing for 0."""
-    return "" if token == "0" else token
+    """What an uncovered cell is named for: "B" for a mine, its count, a word
+    for 0."""
+    return "пусто" if token == "0" else token
 
 
 def describe(acc, depth=0, lines=None):
@@ -178,11 +179,27 @@ def press_ok(box):
         press(ok)
 
 
+def check_parents(acc):
+    """Every node below `acc` names its container as its parent, at the index
+    where the container lists it; a screen reader drops a node that does not
+    as gone. Tables are not entered."""
+    for index, child in enumerate(children(acc)):
+        where = "%s '%s'" % (child.getRoleName(), child.name)
+        check("%s has its container as its parent" % where, child.parent == acc)
+        check("%s knows its index %d (it says %d)" % (where, index, child.getIndexInParent()),
+              child.getIndexInParent() == index)
+        if child.getRole() != pyatspi.ROLE_TABLE:
+            check_parents(child)
+
+
 def check_layout(window):
     check("the window is a frame named Дивлан", window.getRole() == pyatspi.ROLE_FRAME)
-    top_bar, board_area = children(window)
+    check_parents(window)
+    top_bar, board_area, news = children(window)
     check("the window holds two panels",
           top_bar.getRole() == pyatspi.ROLE_PANEL and board_area.getRole() == pyatspi.ROLE_PANEL)
+    check("and last a notification that is never on the screen",
+          news.getRole() == pyatspi.ROLE_NOTIFICATION and pyatspi.STATE_SHOWING not in states(news))
     bar = children(top_bar)
     check("the top bar holds one panel", len(bar) == 1 and bar[0].getRole() == pyatspi.ROLE_PANEL)
     parameters = {(c.getRole(), c.name): c for c in children(bar[0])}
@@ -202,10 +219,11 @@ def check_layout(window):
     grid = children(board_area)
     check("the board area holds the grid as a table",
           len(grid) == 1 and grid[0].getRole() == pyatspi.ROLE_TABLE)
+    check("the table is named", grid[0].name == "Игровое поле")
 
 
 def controls(window):
-    top_bar, board_area = children(window)
+    top_bar, board_area = children(window)[:2]
     bar = children(top_bar)[0]
     start = first(bar, named(pyatspi.ROLE_PUSH_BUTTON, "Старт!"))
     fields = [c for c in children(bar) if c.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)]
@@ -268,7 +286,8 @@ def play(app, window, board):
     press(button)
     uncovered = wait_for("the empty cell uncovered", lambda: not covered(table, *empty)
                          and cell(table, *empty))
-    check("an uncovered empty cell reads nothing", uncovered.name == "")
+    check("an uncovered empty cell reads a word (it reads '%s')" % uncovered.name,
+          uncovered.name == "пусто")
     neighbour = (empty[0] + 1, empty[1]) if empty[0] + 1 < COLS else (empty[0] - 1, empty[1])
     check("its neighbour stays covered", covered(table, *neighbour))
 

@@ -46,6 +46,7 @@ class FakeFormHost : public FormHost {
   void ControlDestroyed(TControl& control) override {
     notes.push_back("destroyed " + control.Name());
   }
+  void Announce(const std::string& text) override { notes.push_back("announce " + text); }
 
   std::vector<TRect> requests;
   // The client area's place: outer left and top, client size.

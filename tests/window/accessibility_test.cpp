@@ -33,6 +33,41 @@ class AccessibilityTest : public Form1Test {
     }
     FAIL() << "the board holds no mine";
   }
+
+  // Walks every cell and reaches it each way a screen reader does: by row
+  // and column, by index, and by a point of it. All name the one object,
+  // which knows its place and lies where the cell is painted. Covered cells
+  // are their buttons, enabled and up but for `held`; uncovered cells are
+  // enabled.
+  void CheckEveryCell(const TButton* held = nullptr) {
+    QAccessibleInterface* table = Table();
+    const QPoint window = AccessibilityBridge::InterfaceFor(*form)->rect().topLeft();
+    for (int row = 0; row < BoardRows; ++row) {
+      for (int col = 0; col < BoardCols; ++col) {
+        SCOPED_TRACE(testing::Message() << "cell (" << col << ", " << row << ")");
+        QAccessibleInterface* cell = Cell(col, row);
+        ASSERT_NE(cell, nullptr);
+        const int index = row * BoardCols + col;
+        EXPECT_EQ(table->child(index), cell);
+        EXPECT_EQ(table->indexOfChild(cell), index);
+        EXPECT_EQ(cell->parent(), table);
+        ASSERT_NE(cell->tableCellInterface(), nullptr);
+        EXPECT_EQ(cell->tableCellInterface()->columnIndex(), col);
+        EXPECT_EQ(cell->tableCellInterface()->rowIndex(), row);
+        EXPECT_EQ(cell->tableCellInterface()->table(), table);
+        const QRect painted(window + QPoint(CellX(col), CellY(row)), QSize(20, 20));
+        EXPECT_EQ(cell->rect(), painted);
+        EXPECT_EQ(table->childAt(painted.left(), painted.top()), cell);
+        EXPECT_EQ(table->childAt(painted.right(), painted.bottom()), cell);
+        const TButton* button = form->CellButtons[col][row];
+        const bool covered = button != nullptr && button->Visible();
+        EXPECT_EQ(cell->role(), covered ? QAccessible::PushButton : QAccessible::Cell);
+        EXPECT_FALSE(cell->state().disabled);
+        EXPECT_FALSE(cell->state().invisible);
+        EXPECT_EQ(cell->state().pressed, covered && button == held);
+      }
+    }
+  }
 };
 
 TEST_F(AccessibilityTest, NothingIsMadeWhileNoOneListens) {
@@ -57,6 +92,7 @@ TEST_F(AccessibilityTest, ACoveredCellIsItsButtonAndAnUncoveredOneWhatItShows) {
   // The first board's top row reads "....1B2232".
   ClickCell(4, 0);
   ProcessEvents();
+  EXPECT_EQ(Table()->text(QAccessible::Name), QString::fromUtf8("Игровое поле"));
   QAccessibleInterface* covered = Cell(3, 0);
   EXPECT_EQ(covered->role(), QAccessible::PushButton);
   EXPECT_EQ(covered->text(QAccessible::Name), QString::fromUtf8("Столбец 4, строка 1"));
@@ -70,6 +106,25 @@ TEST_F(AccessibilityTest, ACoveredCellIsItsButtonAndAnUncoveredOneWhatItShows) {
   QAccessibleInterface* boardArea = AccessibilityBridge::InterfaceFor(*form->Panel3);
   ASSERT_EQ(boardArea->childCount(), 1);
   EXPECT_EQ(boardArea->child(0), Table());
+}
+
+TEST_F(AccessibilityTest, EveryWayToACellNamesTheCellWhereItIsPainted) {
+  Listen();
+  StartGame("10", "25");
+  // An empty cell, counts and the first mine's neighbour, off the diagonal.
+  for (const auto& [col, row] : {std::pair{0, 0}, {4, 0}, {6, 0}, {0, 2}, {9, 3}}) {
+    ClickCell(col, row);
+  }
+  ProcessEvents();
+  PressAt(*form, CellX(7) + 10, CellY(2) + 10);
+  CheckEveryCell(form->CellButtons[7][2]);
+  ReleaseAt(*form, 0, 0);
+  int col = 0;
+  int row = 0;
+  FindMine(col, row);
+  LoseAt(col, row);
+  ProcessEvents();
+  CheckEveryCell();
 }
 
 TEST_F(AccessibilityTest, AFocusedCellButtonIsFoundUnderItsTable) {
@@ -108,7 +163,7 @@ TEST_F(AccessibilityTest, PressClicksOnceTheCallHasReturned) {
   EXPECT_TRUE(form->CellButtons[0][0]->Visible());
   ProcessEvents();
   EXPECT_FALSE(form->CellButtons[0][0]->Visible());
-  EXPECT_EQ(Cell(0, 0)->text(QAccessible::Name), "");
+  EXPECT_EQ(Cell(0, 0)->text(QAccessible::Name), QString::fromUtf8("пусто"));
 }
 
 TEST_F(AccessibilityTest, PressOnADisabledStartDoesNothing) {

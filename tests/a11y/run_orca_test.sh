@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Runs the Orca test in a process namespace of its own, where Orca finds no
+# other Orca and everything started goes when the test ends: a private X
+# server with openbox, a private home and D-Bus session, whose accessibility
+# bus at-spi2-core starts on demand, and speech-dispatcher speaking through
+# ALSA into a file (its default, PulseAudio, fails without a sound server
+# and blocks Orca).
+set -euo pipefail
+
+if [ -z "${DIVLAN_ORCA_NAMESPACE:-}" ]; then
+  map=()
+  if [ "$(id -u)" -ne 0 ]; then map=(--map-root-user); fi
+  exec unshare "${map[@]}" --pid --fork --mount-proc \
+    env DIVLAN_ORCA_NAMESPACE=1 bash "$0" "$@"
+fi
+
+exe=$1
+first_board=$2
+script=$3
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+if ! [ -s "$work/display" ]; then
+  echo "Xvfb did not start" >&2
+  cat "$work/xvfb.log" >&2
+  exit 1
+fi
+export DISPLAY=:$(cat "$work/display")
+
+export HOME=$work/home
+export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+cat >"$HOME/.asoundrc" <<ALSA
+pcm.!default {
+  type file
+  slave.pcm "null"
+  file "$work/speech.raw"
+  format "raw"
+}
+ALSA
+cat >"$XDG_CONFIG_HOME/speech-dispatcher/speechd.conf" <<SPEECHD
+AudioOutputMethod "alsa"
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule espeak-ng
+SPEECHD
+mkdir "$work/orca"
+cp "$here/orca-customizations.py" "$work/orca/"
+export DIVLAN_SPEECH_LOG=$work/speech.log
+
+openbox >"$work/openbox.log" 2>&1 &
+# Debian's own Python serves pyatspi and Orca; another one may come first on
+# the PATH.
+dbus-run-session -- /usr/bin/python3 "$script" "$exe" "$first_board" "$work/orca"
