@@ -1,30 +1,8 @@
 #include "platform/button.h"
 
 #include "platform/application.h"
-#include "platform/block_pool.h"
 #include "platform/canvas.h"
 #include "platform/form.h"
-
-namespace {
-
-// Never destroyed, so that a button deleted during the program's exit still
-// finds it. Made before main, where no button is made: a static inside a
-// function would be tested at every button made and dropped.
-BlockPool& pool = *new BlockPool(sizeof(TButton));
-
-}  // namespace
-
-void* TButton::operator new(std::size_t size) {
-  return size == sizeof(TButton) ? pool.Take() : ::operator new(size);
-}
-
-void TButton::operator delete(void* block, std::size_t size) {
-  if (size == sizeof(TButton)) {
-    pool.Give(block);
-  } else {
-    ::operator delete(block);
-  }
-}
 
 TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) {
   SetTabStop(true);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstddef>
-
 #include "platform/win_control.h"
 
 // A push button drawn by the running style. A left mouse press focuses it
@@ -11,9 +9,6 @@
 class TButton : public TWinControl {
  public:
   explicit TButton(TComponent* AOwner);
-  // A board makes and drops ten thousand at a time: they come from a pool.
-  static void* operator new(std::size_t size);
-  static void operator delete(void* block, std::size_t size);
   const char* ClassName() const override { return "TButton"; }
 
  private:
