@@ -1,5 +1,6 @@
 #include "platform/int_conversion.h"
 
+#include <charconv>
 #include <cstdint>
 
 #include "platform/convert_error.h"
@@ -64,5 +65,5 @@ int StrToInt(const std::string& text) {
 
 std::string IntToStr(int value) {
   char buffer[kMaxIntChars];
-  return std::string(buffer, WriteInt(buffer, value));
+  return std::string(buffer, std::to_chars(buffer, buffer + kMaxIntChars, value).ptr);
 }

@@ -10,11 +10,8 @@ namespace {
 
 constexpr int ThrowAwayNameRange = 6000000;
 
-// "_<draw>", written into one buffer: a loss renames every button.
 std::string ThrowAwayName(int draw) {
-  char buffer[1 + kMaxIntChars];
-  buffer[0] = '_';
-  return std::string(buffer, WriteInt(buffer + 1, draw));
+  return "_" + IntToStr(draw);
 }
 
 }  // namespace
