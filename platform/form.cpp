@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/application.h"
-#include "platform/cache_epoch.h"
 #include "platform/canvas.h"
 #include "platform/object_guard.h"
 
@@ -492,7 +491,6 @@ void TForm::InvalidateArea(const TRect& rect) {
 void TForm::Painted(const std::vector<TRect>& rects) {
   std::erase_if(pending_, [&rects](const TRect& area) { return Covered(area, rects); });
   ForgetPendingClientAreas();
-  CacheEpoch::Advance();
 }
 
 TRect TForm::PendingAreaHolding(const TRect& rect) const {
