@@ -36,7 +36,6 @@ void TControl::SetParent(TWinControl* parent) {
     return;
   }
   DetachFromParent();
-  ContainerPlaceChanged();
   if (parent != nullptr) {
     parent->InsertControl(this);
     parent_ = parent;
@@ -81,27 +80,15 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   const bool resized = bounds.Width() != Width() || bounds.Height() != Height();
   const TRect old = bounds_;
   bounds_ = bounds;
-  ContainerPlaceChanged();
-  if (parent_ != nullptr) {
-    parent_->ChildMoved(this, old);
-  }
   // One rectangle over both places: the form merges what it repaints into
   // one anyway.
-  if (!InvalidationIdle()) {
-    InvalidateInParent(old.Union(bounds));
-  }
+  InvalidateInParent(old.Union(bounds));
   BoundsChanged(resized);
   if (resized && holdsControls_) {
     static_cast<TWinControl*>(this)->Realign();
   }
   ParentRealign();
   NotifyPlacementInTree();
-}
-
-void TControl::ContainerPlaceChanged() const {
-  if (holdsControls_) {
-    TWinControl::ForgetPendingClientAreas();
-  }
 }
 
 void TControl::ParentRealign() {
@@ -129,9 +116,6 @@ void TControl::SetVisible(bool visible) {
     Invalidate();
   }
   visible_ = visible;
-  if (parent_ != nullptr) {
-    parent_->ChildVisibilityChanged(this);
-  }
   if (visible) {
     Invalidate();
   } else if (form != nullptr) {
@@ -207,79 +191,47 @@ void TControl::SetColor(TColor color) {
 }
 
 void TControl::Invalidate() {
-  if (!InvalidationIdle() && !bounds_.IsEmpty()) {
-    InvalidateInParent(bounds_);
-  }
+  InvalidateRect({0, 0, Width(), Height()});
 }
 
 void TControl::InvalidateRect(const TRect& rect) {
   const TRect r = rect.Intersection({0, 0, Width(), Height()});
-  if (!r.IsEmpty()) {
-    InvalidateInParent(r.Offset(Left(), Top()));
+  if (r.IsEmpty()) {
+    return;
   }
-}
-
-bool TControl::InvalidationIdle() const {
-  return parent_ != nullptr && (!visible_ || parent_->ClientAreaPending());
+  if (parent_ != nullptr) {
+    InvalidateInParent(r.Offset(Left(), Top()));
+  } else if (TForm* form = AsForm(); form != nullptr && visible_) {
+    form->InvalidateArea(r);
+  }
 }
 
 void TControl::InvalidateInParent(TRect rect) const {
-  if (parent_ == nullptr) {
-    if (TForm* form = AsForm(); form != nullptr && visible_) {
-      form->InvalidateArea(rect);
-    }
+  if (!visible_) {
     return;
   }
-  // For InvalidateRect; the other callers test it already, before they work
-  // out the rectangle. Testing it once per path instead changes what the
-  // compiler inlines here, and makes a new board slower.
-  if (InvalidationIdle()) {
-    return;
-  }
-  InvalidateOnForm(rect);
-}
-
-void TControl::InvalidateOnForm(TRect rect) const {
-  // Most of a large board's buttons lie beyond the window. A container that
-  // is not a form has its client area inside its bounds, so this test turns
-  // them away before the clipping, which asks for client sizes through
-  // virtual calls.
-  if (parent_->parent_ != nullptr &&
-      !rect.Intersects({0, 0, parent_->Width(), parent_->Height()})) {
-    return;
-  }
-  if (parent_->PartPending(rect)) {
-    return;
-  }
-  if (TForm* form = IntoFormArea(*parent_, rect)) {
-    form->InvalidateArea(rect);
-    parent_->NotePending(*form, rect);
-  }
-}
-
-TForm* TControl::IntoFormArea(const TWinControl& container, TRect& rect) {
-  // Clip to each parent's client area on the way up; what falls outside the
-  // window costs only these tests.
-  const TWinControl* parent = &container;
+  // Up to the form, clipped to each container's client area on the way; a
+  // hidden or updating container ends the walk.
+  const TWinControl* container = parent_;
   for (;;) {
-    rect = rect.Intersection({0, 0, parent->ClientWidth(), parent->ClientHeight()});
-    if (rect.IsEmpty()) {
-      return nullptr;
+    if (container == nullptr || !container->Visible() || container->Updating()) {
+      return;
     }
-    const int offset = parent->ClientOffset();
+    rect = rect.Intersection(container->ClientRect());
+    if (rect.IsEmpty()) {
+      return;
+    }
+    const int offset = container->ClientOffset();
     rect = rect.Offset(offset, offset);
-    if (parent->parent_ == nullptr) {
+    if (container->Parent() == nullptr) {
       break;
     }
-    if (!parent->visible_) {
-      return nullptr;
-    }
-    // Into the next parent's client area; a form's place is on the desktop.
-    rect = rect.Offset(parent->Left(), parent->Top());
-    parent = parent->parent_;
+    rect = rect.Offset(container->Left(), container->Top());
+    container = container->Parent();
   }
-  TForm* form = parent->AsForm();
-  return form != nullptr && parent->visible_ ? form : nullptr;
+  if (TForm* form = container->AsForm()) {
+    form->InvalidateArea(rect);
+  }
 }
 
 int TControl::FormLeft() const {

@@ -128,24 +128,8 @@ class TControl : public TComponent {
   // Leaves the parent, which the form then forgets as focused or pressed;
   // `destroyed` when the control is going for good.
   void DetachFromParent(bool destroyed = false);
-  // Invalidating adds nothing: the control is hidden, or the whole client
-  // area of its parent waits to be painted already. Tested before the
-  // rectangle is worked out: a board's ten thousand buttons each invalidate
-  // several times as they are made, all inside such an area.
-  bool InvalidationIdle() const;
   // Invalidates a rectangle given in the parent's client coordinates.
   void InvalidateInParent(TRect rect) const;
-  // The rest of it for a visible control whose parent's client area isn't
-  // known to be wholly pending. Kept out of line, so that the common early
-  // return above needs no stack frame.
-  [[gnu::noinline]] void InvalidateOnForm(TRect rect) const;
-  // Clips `rect`, in `container`'s client coordinates, through it and every
-  // parent up to the form, and brings it into the form's client area; the
-  // form, or nullptr when nothing of it shows on a visible form.
-  static TForm* IntoFormArea(const TWinControl& container, TRect& rect);
-  // This control, a container with children, moved or changed parents: what
-  // was known of its and its children's areas no longer holds.
-  void ContainerPlaceChanged() const;
   void ParentRealign();
   // Small members first, into the padding the component leaves: a board
   // has ten thousand buttons, and every pass over them (made, painted,

@@ -490,13 +490,6 @@ void TForm::InvalidateArea(const TRect& rect) {
 
 void TForm::Painted(const std::vector<TRect>& rects) {
   std::erase_if(pending_, [&rects](const TRect& area) { return Covered(area, rects); });
-  ForgetPendingClientAreas();
-}
-
-TRect TForm::PendingAreaHolding(const TRect& rect) const {
-  const auto holding = std::find_if(pending_.begin(), pending_.end(),
-                                    [&rect](const TRect& area) { return area.Contains(rect); });
-  return holding != pending_.end() ? *holding : TRect{};
 }
 
 void TForm::ForgetGoneControl(TControl* control) {

@@ -96,8 +96,6 @@ class TForm : public TWinControl {
   void WindowResized(int clientWidth, int clientHeight);
   // The host painted these rectangles: the pending areas they cover are done.
   void Painted(const std::vector<TRect>& rects);
-  // The area waiting to be painted that holds `rect`, or an empty one.
-  TRect PendingAreaHolding(const TRect& rect) const;
 
   // The form forgets a control that is hidden, disabled or destroyed as
   // focused or pressed, and ends a press inside it.

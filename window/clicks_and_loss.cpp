@@ -34,6 +34,7 @@ void TForm1::BtnClk(TObject* Sender) {
 // Uncovers the whole board, repainting every cell so that the lost one turns
 // red, and frees the cell names for the next game.
 void TForm1::RevealAll() {
+  Panel3->BeginUpdate();
   for (int row = 0; row < BoardRows; ++row) {
     for (int col = 0; col < BoardCols; ++col) {
       TButton* button = CellButtons[col][row];
@@ -42,6 +43,7 @@ void TForm1::RevealAll() {
       GiveThrowAwayName(button);
     }
   }
+  Panel3->EndUpdate();
   Button1->SetEnabled(true);
 }
 
