@@ -9,7 +9,6 @@
 class TButton : public TWinControl {
  public:
   explicit TButton(TComponent* AOwner);
-  const char* ClassName() const override { return "TButton"; }
 
  private:
   // Ahead of OnClick, in the padding the container leaves (see TControl).

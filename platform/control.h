@@ -23,10 +23,6 @@ class TControl : public TComponent {
   // Leaves its parent; the form forgets it as focused or pressed.
   ~TControl() override;
 
-  // The class's name, as "TButton": what a watcher from outside (assistive
-  // technology) tells the kinds of control apart by.
-  virtual const char* ClassName() const { return "TControl"; }
-
   TWinControl* Parent() const { return parent_; }
   // Puts the control on top of the new parent's children.
   void SetParent(TWinControl* parent);

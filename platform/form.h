@@ -20,7 +20,6 @@ class TForm : public TWinControl {
   // In the window `host` gives.
   TForm(TComponent* AOwner, std::unique_ptr<FormHost> host);
   ~TForm() override;
-  const char* ClassName() const override { return "TForm"; }
 
   // Left, Top, Width and Height are the window's outer place on the desktop;
   // the client size is set on its own.
@@ -31,7 +30,6 @@ class TForm : public TWinControl {
 
   TFormBorderStyle BorderStyle() const { return borderStyle_; }
   void SetBorderStyle(TFormBorderStyle style);
-  TPosition Position() const { return position_; }
   void SetPosition(TPosition position) { position_ = position; }
   // The font every control of the form paints with.
   TFont& Font() { return font_; }

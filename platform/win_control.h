@@ -10,7 +10,6 @@ class TWinControl : public TControl {
  public:
   explicit TWinControl(TComponent* AOwner);
   ~TWinControl() override;
-  const char* ClassName() const override { return "TWinControl"; }
 
   // Children in z-order: first created at the bottom, newest on top.
   int ControlCount() const;
