@@ -45,7 +45,7 @@ void TControl::SetParent(TWinControl* parent) {
       form->ControlStateChanged(*this);
     }
   }
-  NotifyPlacementInTree();
+  NotifyTree(&TControl::PlacementChanged);
 }
 
 TForm* TControl::ParentForm() const {
@@ -84,11 +84,11 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   // one anyway.
   InvalidateInParent(old.Union(bounds));
   BoundsChanged(resized);
-  if (resized && holdsControls_) {
+  if (resized && flags_.holdsControls) {
     static_cast<TWinControl*>(this)->Realign();
   }
   ParentRealign();
-  NotifyPlacementInTree();
+  NotifyTree(&TControl::PlacementChanged);
 }
 
 void TControl::ParentRealign() {
@@ -100,22 +100,22 @@ void TControl::ParentRealign() {
 bool TControl::Showing() const {
   const TControl* c = this;
   for (; c->parent_ != nullptr; c = c->parent_) {
-    if (!c->visible_) {
+    if (!c->flags_.visible) {
       return false;
     }
   }
-  return c->visible_ && c->AsForm() != nullptr;
+  return c->flags_.visible && c->AsForm() != nullptr;
 }
 
 void TControl::SetVisible(bool visible) {
-  if (visible == visible_) {
+  if (visible == flags_.visible) {
     return;
   }
   TForm* form = ParentForm();
   if (!visible) {
     Invalidate();
   }
-  visible_ = visible;
+  flags_.visible = visible;
   if (visible) {
     Invalidate();
   } else if (form != nullptr) {
@@ -123,7 +123,7 @@ void TControl::SetVisible(bool visible) {
   }
   VisibleChanged();
   ParentRealign();
-  NotifyPlacementInTree();
+  NotifyTree(&TControl::PlacementChanged);
   if (form != nullptr) {
     form->ControlStateChanged(*this);
   }
@@ -131,7 +131,7 @@ void TControl::SetVisible(bool visible) {
 
 bool TControl::IsEnabledInTree() const {
   for (const TControl* c = this; c != nullptr; c = c->parent_) {
-    if (!c->enabled_) {
+    if (!c->flags_.enabled) {
       return false;
     }
   }
@@ -139,10 +139,10 @@ bool TControl::IsEnabledInTree() const {
 }
 
 void TControl::SetEnabled(bool enabled) {
-  if (enabled == enabled_) {
+  if (enabled == flags_.enabled) {
     return;
   }
-  enabled_ = enabled;
+  flags_.enabled = enabled;
   TForm* form = ParentForm();
   if (!enabled && form != nullptr) {
     form->ControlGone(this);
@@ -154,20 +154,11 @@ void TControl::SetEnabled(bool enabled) {
   }
 }
 
-const std::string TControl::noCaption_;
-
 void TControl::SetCaption(std::string_view caption) {
-  if (caption == Caption()) {
+  if (caption == caption_) {
     return;
   }
-  captionIsName_ = false;
-  if (caption.empty()) {
-    caption_.reset();
-  } else if (caption_ != nullptr) {
-    caption_->assign(caption);
-  } else {
-    caption_ = std::make_unique<std::string>(caption);
-  }
+  caption_ = caption;
   CaptionChanged();
 }
 
@@ -201,13 +192,13 @@ void TControl::InvalidateRect(const TRect& rect) {
   }
   if (parent_ != nullptr) {
     InvalidateInParent(r.Offset(Left(), Top()));
-  } else if (TForm* form = AsForm(); form != nullptr && visible_) {
+  } else if (TForm* form = AsForm(); form != nullptr && flags_.visible) {
     form->InvalidateArea(r);
   }
 }
 
 void TControl::InvalidateInParent(TRect rect) const {
-  if (!visible_) {
+  if (!flags_.visible) {
     return;
   }
   // Up to the form, clipped to each container's client area on the way; a
@@ -252,15 +243,8 @@ int TControl::FormTop() const {
 
 void TControl::NotifyTree(void (TControl::*changed)()) {
   (this->*changed)();
-  if (holdsControls_) {
+  if (flags_.holdsControls) {
     NotifyChildren(changed);
-  }
-}
-
-void TControl::NotifyPlacementInTree() {
-  PlacementChanged();
-  if (holdsControls_) {
-    NotifyChildren(&TControl::PlacementChanged);
   }
 }
 
@@ -311,11 +295,8 @@ void TControl::KeyUp(TKey key, TShiftState shift) {
 }
 
 void TControl::NameChanged(const std::string& oldName) {
-  // Not Caption() == oldName: a first naming compares two empty texts, and
-  // that comparison calls memcmp for each of a board's buttons.
-  if (captionIsName_ || (caption_ != nullptr ? *caption_ == oldName : oldName.empty())) {
-    captionIsName_ = true;
-    caption_.reset();
+  if (caption_ == oldName) {
+    caption_ = Name();
     CaptionChanged();
   }
 }

@@ -101,7 +101,7 @@ class TForm : public TWinControl {
     // A control that never held any (a cell button) contains only itself:
     // this spares thousands of them a call and the walks up from the
     // pressed and the focused control.
-    if (control->holdsControls_ || control == pressed_ || control == focused_) {
+    if (control->flags_.holdsControls || control == pressed_ || control == focused_) {
       ForgetGoneControl(control);
     }
   }

@@ -24,7 +24,7 @@ TWinControl::~TWinControl() {
     for (TControl* child : children_->list.Slots()) {
       if (child != nullptr) {
         child->parent_ = nullptr;
-        child->NotifyPlacementInTree();
+        child->NotifyTree(&TControl::PlacementChanged);
       }
     }
   }
@@ -44,7 +44,7 @@ TControl* TWinControl::Controls(int index) const {
 void TWinControl::InsertControl(TControl* control) {
   if (children_ == nullptr) {
     children_ = std::make_unique<Children>();
-    holdsControls_ = true;
+    flags_.holdsControls = true;
   }
   children_->list.Add(control);
   if (TWinControl* container = control->AsWinControl()) {
