@@ -98,9 +98,8 @@ class TForm : public TWinControl {
   // The form forgets a control that is hidden, disabled or destroyed as
   // focused or pressed, and ends a press inside it.
   void ControlGone(TControl* control) {
-    // A control that never held any (a cell button) contains only itself:
-    // this spares thousands of them a call and the walks up from the
-    // pressed and the focused control.
+    // A control that never held others contains only itself: no walk up
+    // from the pressed and the focused control is needed.
     if (control->flags_.holdsControls || control == pressed_ || control == focused_) {
       ForgetGoneControl(control);
     }
