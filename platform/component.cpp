@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string_view>
-#include <unordered_set>
 #include <utility>
+
+#include <absl/container/flat_hash_set.h>
+#include <absl/hash/hash.h>
 
 #include "platform/component_error.h"
 #include "platform/slot_list.h"
@@ -49,7 +51,7 @@ struct FoldedNameHash {
     for (const char c : NameOf(key)) {
       hash = (hash ^ static_cast<unsigned char>(Lower(c))) * 1099511628211ull;
     }
-    return hash;
+    return absl::HashOf(hash);
   }
 };
 
@@ -63,10 +65,12 @@ struct FoldedNameEqual {
 
 }  // namespace
 
-// The owned components in creation order, and the named ones by name.
+// The owned components in creation order, and the named ones by name. The
+// set keeps its items in one array, so that naming a component allocates
+// nothing.
 struct TComponent::Owned {
   SlotList<TComponent, &TComponent::indexInOwner_> list;
-  std::unordered_set<TComponent*, FoldedNameHash, FoldedNameEqual> names;
+  absl::flat_hash_set<TComponent*, FoldedNameHash, FoldedNameEqual> names;
 };
 
 TComponent::Owned& TComponent::OwnedList() {
