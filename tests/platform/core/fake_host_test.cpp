@@ -180,11 +180,13 @@ TEST_F(FakeHostTest, AnUpdateAsksOnceForTheWholeContainerAtItsEnd) {
   EventLog log;
   auto* box = new Box(form.get(), form.get(), "box", log, {100, 50, 60, 40});
   auto* inner = new Probe(form.get(), box, "inner", log, {10, 10, 10, 10});
+  auto* deep = new Probe(form.get(), inner, "deep", log, {2, 2, 5, 5});
   auto* far = new Probe(form.get(), form.get(), "far", log, {0, 0, 10, 10});
   form->Painted({{0, 0, 200, 100}});
   host->requests.clear();
   box->BeginUpdate();
   box->BeginUpdate();
+  deep->SetColor(clRed);
   inner->SetColor(clRed);
   inner->SetLeft(30);
   inner->Hide();
@@ -203,6 +205,22 @@ TEST_F(FakeHostTest, AnUpdateAsksOnceForTheWholeContainerAtItsEnd) {
   // Clipped to the box.
   added->SetLeft(1);
   EXPECT_EQ(host->requests, (std::vector<TRect>{{100, 50, 160, 75}}));
+}
+
+// Nothing inside a hidden container shows: its changes ask for nothing, and
+// showing it asks for all of it.
+TEST_F(FakeHostTest, AChangeInsideAHiddenContainerAsksNothing) {
+  EventLog log;
+  auto* box = new Box(form.get(), form.get(), "box", log, {100, 50, 60, 40});
+  auto* inner = new Probe(form.get(), box, "inner", log, {10, 10, 10, 10});
+  box->Hide();
+  form->Painted({{0, 0, 200, 100}});
+  host->requests.clear();
+  inner->SetColor(clRed);
+  inner->SetLeft(20);
+  EXPECT_TRUE(host->requests.empty());
+  box->Show();
+  EXPECT_EQ(host->requests, (std::vector<TRect>{{100, 50, 160, 90}}));
 }
 
 // What is known to be pending in a container with a border holds only what
