@@ -112,22 +112,21 @@ bool TComponent::Rename(const std::string& name, bool raiseWhenTaken) {
     throw EComponentError("'" + name + "' is not a valid component name");
   }
   // A change of letter case only keeps the component's place in the index.
-  const bool reindex = owner_ != nullptr && !SameName(name, name_);
-  if (reindex) {
-    auto& names = owner_->OwnedList().names;
-    if (!name.empty() && names.contains(std::string_view(name))) {
-      if (raiseWhenTaken) {
-        throw EComponentError("A component named " + name + " already exists");
-      }
-      return false;
-    }
-    if (!name_.empty()) {
-      names.erase(this);
-    }
+  auto* names = owner_ != nullptr && !SameName(name, name_) ? &owner_->OwnedList().names : nullptr;
+  if (names != nullptr && !name_.empty()) {
+    names->erase(this);
   }
   std::string oldName = std::exchange(name_, name);
-  if (reindex && !name_.empty()) {
-    owner_->owned_->names.insert(this);
+  if (names != nullptr && !name_.empty() && !names->insert(this).second) {
+    // Taken: back under the old name, as if nothing had been tried.
+    name_ = std::move(oldName);
+    if (!name_.empty()) {
+      names->insert(this);
+    }
+    if (raiseWhenTaken) {
+      throw EComponentError("A component named " + name + " already exists");
+    }
+    return false;
   }
   NameChanged(oldName);
   return true;
