@@ -7,6 +7,9 @@
 
 namespace {
 
+// The longest text of an int: "-2147483648".
+constexpr int kMaxIntChars = 11;
+
 int DigitValue(char c, int base) {
   int value = -1;
   if (c >= '0' && c <= '9') {

@@ -10,6 +10,3 @@ int StrToInt(const std::string& text);
 
 // Plain decimal, "-" for negatives, no leading zeros.
 std::string IntToStr(int value);
-
-// The longest text of an int: "-2147483648".
-constexpr int kMaxIntChars = 11;
