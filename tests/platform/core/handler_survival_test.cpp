@@ -45,6 +45,25 @@ TEST(Fire, EveryNestedCallIsToldOfTheSendersEnd) {
   EXPECT_EQ(depth, 2);
 }
 
+// A handler may replace its own event while it runs: it runs on as it was
+// when the event fired, and the next click runs the new one.
+TEST(Fire, AHandlerMayReplaceItsOwnEvent) {
+  TForm form(nullptr, std::make_unique<FakeFormHost>());
+  auto* button = new TButton(&form);
+  int first = 0;
+  int second = 0;
+  button->OnClick = [&first, &second, button](TObject*) {
+    button->OnClick = [&second](TObject*) { ++second; };
+    ++first;
+  };
+  EXPECT_TRUE(button->Click());
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 0);
+  EXPECT_TRUE(button->Click());
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 1);
+}
+
 // Guards on one object need not end in the order they were made: whichever
 // ends first, the others still see the object go.
 TEST(ObjectGuard, GuardsOnOneObjectEndInAnyOrder) {
