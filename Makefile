@@ -10,17 +10,31 @@ JOBS := $(shell nproc)
 PREFIX ?= /usr/local
 DESTDIR ?=
 
-.PHONY: deps build run test sanitize-build fuzz install package bench-build bench bench-x11 clean
+# Everything `make bench` prints besides its figures: the build, Qt's
+# notices, the children's and the bus's output.
+BENCH_LOG := $(RELEASE)/bench.log
+
+.PHONY: deps configure build run check test sanitize-build fuzz install package bench-build bench \
+  bench-x11 clean
 
 deps:
 	scripts/install-deps
 
-build: deps
+configure: deps
 	cmake -S . -B $(BUILD)
+
+build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# Only the game: no test is built before the first window.
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target divlan
 	$(BUILD)/divlan
+
+# The unit tests alone, which need no window system: seconds, not minutes.
+check: configure
+	cmake --build $(BUILD) -j $(JOBS) --target model_tests platform_unit_tests
+	cd $(BUILD) && ctest -L unit --output-on-failure -j $(JOBS)
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
@@ -47,12 +61,21 @@ bench-build: deps
 	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(RELEASE) -j $(JOBS) --target divlan-bench
 
-bench: bench-build
-	QT_QPA_PLATFORM=offscreen $(RELEASE)/bench/divlan-bench
+# The figures on standard output, one a line; all else into $(BENCH_LOG),
+# whose name goes to standard error.
+bench:
+	@mkdir -p $(RELEASE)
+	@echo "bench: everything but the figures is in $(BENCH_LOG)" >&2
+	@$(MAKE) --no-print-directory bench-build > $(BENCH_LOG) 2>&1 || { cat $(BENCH_LOG) >&2; exit 1; }
+	@QT_QPA_PLATFORM=offscreen $(RELEASE)/bench/divlan-bench 2>> $(BENCH_LOG)
 
 # Under a real X server; the benchmark puts the pointer inside its windows.
-bench-x11: bench-build
-	QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" $(RELEASE)/bench/divlan-bench
+bench-x11:
+	@mkdir -p $(RELEASE)
+	@echo "bench: everything but the figures is in $(BENCH_LOG)" >&2
+	@$(MAKE) --no-print-directory bench-build > $(BENCH_LOG) 2>&1 || { cat $(BENCH_LOG) >&2; exit 1; }
+	@QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" $(RELEASE)/bench/divlan-bench \
+	  2>> $(BENCH_LOG)
 
 clean:
 	rm -rf $(BUILD) $(RELEASE) $(SANITIZE)

@@ -1,9 +1,9 @@
-# The sanitizer tree: every target built with AddressSanitizer and
+# The sanitizer tree: every target of ours built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, the first report fatal.
 set(divlan_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all
                       -fno-omit-frame-pointer)
-add_compile_options(${divlan_sanitizers})
-add_link_options(${divlan_sanitizers})
+target_compile_options(divlan_build INTERFACE ${divlan_sanitizers})
+target_link_options(divlan_build INTERFACE ${divlan_sanitizers})
 
 # The targets named at -O1, fast enough for the long play and the fuzzing,
 # with readable stacks; the rest of the tests unoptimised, as they build in
@@ -20,11 +20,11 @@ endfunction()
 # double the time of the rest of the suite.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   set(DIVLAN_FUZZ ON)
-  add_compile_options(-fsanitize-coverage=inline-8bit-counters,pc-table)
+  target_compile_options(divlan_build INTERFACE -fsanitize-coverage=inline-8bit-counters,pc-table)
 endif()
 
 # The run-time options and leak suppressions are compiled into every
 # program of the tree, so that ctest, the test discovery at build time and a
 # person running a test by hand all get the same.
 add_library(divlan_sanitizer_options OBJECT ${PROJECT_SOURCE_DIR}/tests/sanitizers/options.cpp)
-link_libraries(divlan_sanitizer_options)
+target_link_libraries(divlan_build INTERFACE $<TARGET_OBJECTS:divlan_sanitizer_options>)

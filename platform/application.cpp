@@ -4,6 +4,7 @@
 
 #include "platform/error_box.h"
 #include "platform/exception.h"
+#include "platform/form.h"
 #include "platform/object_guard.h"
 
 TApplication* Application = nullptr;

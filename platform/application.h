@@ -6,8 +6,10 @@
 #include <string>
 
 #include "platform/component.h"
-#include "platform/form.h"
+#include "platform/notify_event.h"
 #include "platform/window_system.h"
+
+class TForm;
 
 // The application object: the message loop, the main form, the title, and
 // the catching of every exception that leaves an event handler.

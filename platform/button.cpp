@@ -1,30 +1,8 @@
 #include "platform/button.h"
 
 #include "platform/application.h"
-#include "platform/block_pool.h"
 #include "platform/canvas.h"
 #include "platform/form.h"
-
-namespace {
-
-// Never destroyed, so that a button deleted during the program's exit still
-// finds it. Made before main, where no button is made: a static inside a
-// function would be tested at every button made and dropped.
-BlockPool& pool = *new BlockPool(sizeof(TButton));
-
-}  // namespace
-
-void* TButton::operator new(std::size_t size) {
-  return size == sizeof(TButton) ? pool.Take() : ::operator new(size);
-}
-
-void TButton::operator delete(void* block, std::size_t size) {
-  if (size == sizeof(TButton)) {
-    pool.Give(block);
-  } else {
-    ::operator delete(block);
-  }
-}
 
 TButton::TButton(TComponent* AOwner) : TWinControl(AOwner) {
   SetTabStop(true);
@@ -38,22 +16,22 @@ bool TButton::Click() {
 void TButton::Paint(TCanvas& canvas) {
   ButtonLook look;
   look.enabled = IsEnabledInTree();
-  look.down = down_ && look.enabled;
+  look.down = press_.down && look.enabled;
   look.focused = look.enabled && Focused();
   canvas.DrawButton(ClientRect(), look, Caption());
 }
 
 void TButton::SetDown(bool down) {
-  if (down_ == down) {
+  if (press_.down == down) {
     return;
   }
-  down_ = down;
+  press_.down = down;
   Invalidate();
 }
 
 void TButton::CancelPress() {
-  mousePressed_ = false;
-  spacePressed_ = false;
+  press_.mouse = false;
+  press_.space = false;
   SetDown(false);
 }
 
@@ -64,24 +42,24 @@ void TButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   if (button != mbLeft || !IsEnabledInTree()) {
     return;
   }
-  mousePressed_ = true;
+  press_.mouse = true;
   SetDown(true);
 }
 
 void TButton::MouseMove(TShiftState shift, int x, int y) {
   (void)shift;
-  if (mousePressed_) {
-    SetDown(spacePressed_ || ClientRect().Contains(x, y));
+  if (press_.mouse) {
+    SetDown(press_.space || ClientRect().Contains(x, y));
   }
 }
 
 void TButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
   (void)shift;
-  if (button != mbLeft || !mousePressed_) {
+  if (button != mbLeft || !press_.mouse) {
     return;
   }
-  mousePressed_ = false;
-  SetDown(spacePressed_);
+  press_.mouse = false;
+  SetDown(press_.space);
   if (ClientRect().Contains(x, y)) {
     Click();
   }
@@ -91,7 +69,7 @@ void TButton::KeyDown(TKey key, TShiftState shift) {
   (void)shift;
   switch (key) {
     case VK_SPACE:
-      spacePressed_ = true;
+      press_.space = true;
       SetDown(true);
       break;
     case VK_RETURN:
@@ -112,11 +90,11 @@ void TButton::KeyDown(TKey key, TShiftState shift) {
 
 void TButton::KeyUp(TKey key, TShiftState shift) {
   (void)shift;
-  if (key != VK_SPACE || !spacePressed_) {
+  if (key != VK_SPACE || !press_.space) {
     return;
   }
-  spacePressed_ = false;
-  SetDown(mousePressed_);
+  press_.space = false;
+  SetDown(press_.mouse);
   Click();
 }
 

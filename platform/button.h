@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstddef>
-
 #include "platform/win_control.h"
 
 // A push button drawn by the running style. A left mouse press focuses it
@@ -11,24 +9,13 @@
 class TButton : public TWinControl {
  public:
   explicit TButton(TComponent* AOwner);
-  // A board makes and drops ten thousand at a time: they come from a pool.
-  static void* operator new(std::size_t size);
-  static void operator delete(void* block, std::size_t size);
-  const char* ClassName() const override { return "TButton"; }
 
- private:
-  // Ahead of OnClick, in the padding the container leaves (see TControl).
-  bool down_ = false;
-  bool mousePressed_ = false;
-  bool spacePressed_ = false;
-
- public:
   TNotifyEvent OnClick;
   // Fires OnClick, through the application's error handling; false when the
   // handler destroyed the button.
   bool Click();
 
-  bool Down() const { return down_; }
+  bool Down() const { return press_.down; }
 
   void Paint(TCanvas& canvas) override;
   void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
@@ -47,4 +34,12 @@ class TButton : public TWinControl {
   // Focus loss, disabling or hiding ends a press without a click.
   void CancelPress();
   void FocusSibling(bool forward);
+
+  // Shown down, and which of the mouse and the space bar holds it so.
+  struct PressState {
+    bool down : 1 = false;
+    bool mouse : 1 = false;
+    bool space : 1 = false;
+  };
+  PressState press_;
 };

@@ -43,6 +43,7 @@ int TCanvas::TextWidth(const std::string& text) {
 }
 
 int TCanvas::TextHeight(const std::string& text) {
+  // A line's height in the font, whatever the line holds.
   (void)text;
   return backend_.TextHeight(font_);
 }

@@ -46,15 +46,10 @@ class TComponent : public TObject {
  private:
   struct Owned;
   Owned& OwnedList();
-  // SetName and TrySetName, each a jump here: a board names ten thousand
-  // buttons, and a loss renames as many.
   bool Rename(const std::string& name, bool raiseWhenTaken);
   TComponent* owner_;
   std::string name_;
   std::uint32_t indexInOwner_ = 0;
-  // Where the owner's index keeps this component among its items.
-  std::uint32_t indexRef_ = 0;
-  std::unique_ptr<Owned> owned_;
-  // Last, so that a derived class's small members fill the padding after it.
   bool loading_ = false;
+  std::unique_ptr<Owned> owned_;
 };

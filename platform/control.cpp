@@ -36,7 +36,6 @@ void TControl::SetParent(TWinControl* parent) {
     return;
   }
   DetachFromParent();
-  ContainerPlaceChanged();
   if (parent != nullptr) {
     parent->InsertControl(this);
     parent_ = parent;
@@ -46,7 +45,7 @@ void TControl::SetParent(TWinControl* parent) {
       form->ControlStateChanged(*this);
     }
   }
-  NotifyPlacementInTree();
+  NotifyTree(&TControl::PlacementChanged);
 }
 
 TForm* TControl::ParentForm() const {
@@ -81,27 +80,15 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   const bool resized = bounds.Width() != Width() || bounds.Height() != Height();
   const TRect old = bounds_;
   bounds_ = bounds;
-  ContainerPlaceChanged();
-  if (parent_ != nullptr) {
-    parent_->ChildMoved(this, old);
-  }
   // One rectangle over both places: the form merges what it repaints into
   // one anyway.
-  if (!InvalidationIdle()) {
-    InvalidateInParent(old.Union(bounds));
-  }
+  InvalidateInParent(old.Union(bounds));
   BoundsChanged(resized);
-  if (resized && holdsControls_) {
+  if (resized && flags_.holdsControls) {
     static_cast<TWinControl*>(this)->Realign();
   }
   ParentRealign();
-  NotifyPlacementInTree();
-}
-
-void TControl::ContainerPlaceChanged() const {
-  if (holdsControls_) {
-    TWinControl::ForgetPendingClientAreas();
-  }
+  NotifyTree(&TControl::PlacementChanged);
 }
 
 void TControl::ParentRealign() {
@@ -113,25 +100,22 @@ void TControl::ParentRealign() {
 bool TControl::Showing() const {
   const TControl* c = this;
   for (; c->parent_ != nullptr; c = c->parent_) {
-    if (!c->visible_) {
+    if (!c->flags_.visible) {
       return false;
     }
   }
-  return c->visible_ && c->AsForm() != nullptr;
+  return c->flags_.visible && c->AsForm() != nullptr;
 }
 
 void TControl::SetVisible(bool visible) {
-  if (visible == visible_) {
+  if (visible == flags_.visible) {
     return;
   }
   TForm* form = ParentForm();
   if (!visible) {
     Invalidate();
   }
-  visible_ = visible;
-  if (parent_ != nullptr) {
-    parent_->ChildVisibilityChanged(this);
-  }
+  flags_.visible = visible;
   if (visible) {
     Invalidate();
   } else if (form != nullptr) {
@@ -139,7 +123,7 @@ void TControl::SetVisible(bool visible) {
   }
   VisibleChanged();
   ParentRealign();
-  NotifyPlacementInTree();
+  NotifyTree(&TControl::PlacementChanged);
   if (form != nullptr) {
     form->ControlStateChanged(*this);
   }
@@ -147,7 +131,7 @@ void TControl::SetVisible(bool visible) {
 
 bool TControl::IsEnabledInTree() const {
   for (const TControl* c = this; c != nullptr; c = c->parent_) {
-    if (!c->enabled_) {
+    if (!c->flags_.enabled) {
       return false;
     }
   }
@@ -155,10 +139,10 @@ bool TControl::IsEnabledInTree() const {
 }
 
 void TControl::SetEnabled(bool enabled) {
-  if (enabled == enabled_) {
+  if (enabled == flags_.enabled) {
     return;
   }
-  enabled_ = enabled;
+  flags_.enabled = enabled;
   TForm* form = ParentForm();
   if (!enabled && form != nullptr) {
     form->ControlGone(this);
@@ -170,20 +154,11 @@ void TControl::SetEnabled(bool enabled) {
   }
 }
 
-const std::string TControl::noCaption_;
-
 void TControl::SetCaption(std::string_view caption) {
-  if (caption == Caption()) {
+  if (caption == caption_) {
     return;
   }
-  captionIsName_ = false;
-  if (caption.empty()) {
-    caption_.reset();
-  } else if (caption_ != nullptr) {
-    caption_->assign(caption);
-  } else {
-    caption_ = std::make_unique<std::string>(caption);
-  }
+  caption_ = caption;
   CaptionChanged();
 }
 
@@ -207,79 +182,47 @@ void TControl::SetColor(TColor color) {
 }
 
 void TControl::Invalidate() {
-  if (!InvalidationIdle() && !bounds_.IsEmpty()) {
-    InvalidateInParent(bounds_);
-  }
+  InvalidateRect({0, 0, Width(), Height()});
 }
 
 void TControl::InvalidateRect(const TRect& rect) {
   const TRect r = rect.Intersection({0, 0, Width(), Height()});
-  if (!r.IsEmpty()) {
-    InvalidateInParent(r.Offset(Left(), Top()));
+  if (r.IsEmpty()) {
+    return;
   }
-}
-
-bool TControl::InvalidationIdle() const {
-  return parent_ != nullptr && (!visible_ || parent_->ClientAreaPending());
+  if (parent_ != nullptr) {
+    InvalidateInParent(r.Offset(Left(), Top()));
+  } else if (TForm* form = AsForm(); form != nullptr && flags_.visible) {
+    form->InvalidateArea(r);
+  }
 }
 
 void TControl::InvalidateInParent(TRect rect) const {
-  if (parent_ == nullptr) {
-    if (TForm* form = AsForm(); form != nullptr && visible_) {
-      form->InvalidateArea(rect);
-    }
+  if (!flags_.visible) {
     return;
   }
-  // For InvalidateRect; the other callers test it already, before they work
-  // out the rectangle. Testing it once per path instead changes what the
-  // compiler inlines here, and makes a new board slower.
-  if (InvalidationIdle()) {
-    return;
-  }
-  InvalidateOnForm(rect);
-}
-
-void TControl::InvalidateOnForm(TRect rect) const {
-  // Most of a large board's buttons lie beyond the window. A container that
-  // is not a form has its client area inside its bounds, so this test turns
-  // them away before the clipping, which asks for client sizes through
-  // virtual calls.
-  if (parent_->parent_ != nullptr &&
-      !rect.Intersects({0, 0, parent_->Width(), parent_->Height()})) {
-    return;
-  }
-  if (parent_->PartPending(rect)) {
-    return;
-  }
-  if (TForm* form = IntoFormArea(*parent_, rect)) {
-    form->InvalidateArea(rect);
-    parent_->NotePending(*form, rect);
-  }
-}
-
-TForm* TControl::IntoFormArea(const TWinControl& container, TRect& rect) {
-  // Clip to each parent's client area on the way up; what falls outside the
-  // window costs only these tests.
-  const TWinControl* parent = &container;
+  // Up to the form, clipped to each container's client area on the way; a
+  // hidden or updating container ends the walk.
+  const TWinControl* container = parent_;
   for (;;) {
-    rect = rect.Intersection({0, 0, parent->ClientWidth(), parent->ClientHeight()});
-    if (rect.IsEmpty()) {
-      return nullptr;
+    if (container == nullptr || !container->Visible() || container->Updating()) {
+      return;
     }
-    const int offset = parent->ClientOffset();
+    rect = rect.Intersection(container->ClientRect());
+    if (rect.IsEmpty()) {
+      return;
+    }
+    const int offset = container->ClientOffset();
     rect = rect.Offset(offset, offset);
-    if (parent->parent_ == nullptr) {
+    if (container->Parent() == nullptr) {
       break;
     }
-    if (!parent->visible_) {
-      return nullptr;
-    }
-    // Into the next parent's client area; a form's place is on the desktop.
-    rect = rect.Offset(parent->Left(), parent->Top());
-    parent = parent->parent_;
+    rect = rect.Offset(container->Left(), container->Top());
+    container = container->Parent();
   }
-  TForm* form = parent->AsForm();
-  return form != nullptr && parent->visible_ ? form : nullptr;
+  if (TForm* form = container->AsForm()) {
+    form->InvalidateArea(rect);
+  }
 }
 
 int TControl::FormLeft() const {
@@ -300,15 +243,8 @@ int TControl::FormTop() const {
 
 void TControl::NotifyTree(void (TControl::*changed)()) {
   (this->*changed)();
-  if (holdsControls_) {
+  if (flags_.holdsControls) {
     NotifyChildren(changed);
-  }
-}
-
-void TControl::NotifyPlacementInTree() {
-  PlacementChanged();
-  if (holdsControls_) {
-    NotifyChildren(&TControl::PlacementChanged);
   }
 }
 
@@ -359,11 +295,8 @@ void TControl::KeyUp(TKey key, TShiftState shift) {
 }
 
 void TControl::NameChanged(const std::string& oldName) {
-  // Not Caption() == oldName: a first naming compares two empty texts, and
-  // that comparison calls memcmp for each of a board's buttons.
-  if (captionIsName_ || (caption_ != nullptr ? *caption_ == oldName : oldName.empty())) {
-    captionIsName_ = true;
-    caption_.reset();
+  if (caption_ == oldName) {
+    caption_ = Name();
     CaptionChanged();
   }
 }

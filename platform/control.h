@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -22,10 +21,6 @@ class TControl : public TComponent {
   explicit TControl(TComponent* AOwner);
   // Leaves its parent; the form forgets it as focused or pressed.
   ~TControl() override;
-
-  // The class's name, as "TButton": what a watcher from outside (assistive
-  // technology) tells the kinds of control apart by.
-  virtual const char* ClassName() const { return "TControl"; }
 
   TWinControl* Parent() const { return parent_; }
   // Puts the control on top of the new parent's children.
@@ -49,21 +44,19 @@ class TControl : public TComponent {
   virtual int ClientHeight() const { return Height(); }
   TRect ClientRect() const { return {0, 0, ClientWidth(), ClientHeight()}; }
 
-  bool Visible() const { return visible_; }
+  bool Visible() const { return flags_.visible; }
   void SetVisible(bool visible);
   void Show() { SetVisible(true); }
   void Hide() { SetVisible(false); }
   // Visible, and so is every parent up to the form.
   bool Showing() const;
 
-  bool Enabled() const { return enabled_; }
+  bool Enabled() const { return flags_.enabled; }
   void SetEnabled(bool enabled);
   // Enabled, and so is every parent.
   bool IsEnabledInTree() const;
 
-  const std::string& Caption() const {
-    return captionIsName_ ? Name() : caption_ != nullptr ? *caption_ : noCaption_;
-  }
+  const std::string& Caption() const { return caption_; }
   void SetCaption(std::string_view caption);
 
   TAlign Align() const { return align_; }
@@ -113,57 +106,34 @@ class TControl : public TComponent {
  private:
   friend class TWinControl;
   friend class TForm;
-  // The control as a container, or nullptr: cheaper than a dynamic_cast on
-  // paths that visit thousands of controls.
+  // The control as a container or a form, or nullptr.
   virtual TWinControl* AsWinControl() const { return nullptr; }
   virtual TForm* AsForm() const { return nullptr; }
   // A change notice (PlacementChanged, EnabledChanged) for the control and
   // everything on it.
   void NotifyTree(void (TControl::*changed)());
-  // NotifyTree for PlacementChanged, called directly: almost every control
-  // holds nothing, and a call through a member pointer costs it more.
-  void NotifyPlacementInTree();
   // The notice for everything on this control, which must hold controls.
   void NotifyChildren(void (TControl::*changed)());
   // Leaves the parent, which the form then forgets as focused or pressed;
   // `destroyed` when the control is going for good.
   void DetachFromParent(bool destroyed = false);
-  // Invalidating adds nothing: the control is hidden, or the whole client
-  // area of its parent waits to be painted already. Tested before the
-  // rectangle is worked out: a board's ten thousand buttons each invalidate
-  // several times as they are made, all inside such an area.
-  bool InvalidationIdle() const;
   // Invalidates a rectangle given in the parent's client coordinates.
   void InvalidateInParent(TRect rect) const;
-  // The rest of it for a visible control whose parent's client area isn't
-  // known to be wholly pending. Kept out of line, so that the common early
-  // return above needs no stack frame.
-  [[gnu::noinline]] void InvalidateOnForm(TRect rect) const;
-  // Clips `rect`, in `container`'s client coordinates, through it and every
-  // parent up to the form, and brings it into the form's client area; the
-  // form, or nullptr when nothing of it shows on a visible form.
-  static TForm* IntoFormArea(const TWinControl& container, TRect& rect);
-  // This control, a container with children, moved or changed parents: what
-  // was known of its and its children's areas no longer holds.
-  void ContainerPlaceChanged() const;
   void ParentRealign();
-  // Small members first, into the padding the component leaves: a board
-  // has ten thousand buttons, and every pass over them (made, painted,
-  // renamed, dropped) reads fewer cache lines the smaller they are.
-  bool visible_ = true;
-  bool enabled_ = true;
-  // A container that has held a control, so that there is a tree under it
-  // to tell, lay out or forget: known without a virtual call.
-  bool holdsControls_ = false;
-  // A caption that equals the name follows it; it is read from the name
-  // then, so that naming ten thousand buttons copies no captions.
-  bool captionIsName_ = false;
-  TAlign align_ = alNone;
-  TColor color_ = clBtnFace;
-  std::uint32_t indexInParent_ = 0;
+  struct Flags {
+    bool visible : 1 = true;
+    bool enabled : 1 = true;
+    // A container that has held a control, so that there is a tree under it
+    // to tell, lay out or forget.
+    bool holdsControls : 1 = false;
+  };
+  static_assert(sizeof(Flags) == 1, "the flags share one byte");
+
   TWinControl* parent_ = nullptr;
   TRect bounds_;
-  // Made only for a caption that is not empty, as few controls have one.
-  std::unique_ptr<std::string> caption_;
-  static const std::string noCaption_;
+  std::string caption_;
+  std::uint32_t indexInParent_ = 0;
+  TAlign align_ = alNone;
+  TColor color_ = clBtnFace;
+  Flags flags_;
 };

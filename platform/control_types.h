@@ -6,7 +6,6 @@ enum TAlign { alNone, alTop, alClient };
 enum TBorderStyle { bsNone, bsSingle };
 enum TFormBorderStyle { bsSizeable, bsToolWindow };
 enum TPosition { poDesigned, poDesktopCenter };
-enum TScrollStyle { ssNone };
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 
 // Why a control gets the focus: an edit selects all of its text unless the

@@ -29,7 +29,6 @@ using TDrawCellEvent =
 class TDrawGrid : public TWinControl {
  public:
   explicit TDrawGrid(TComponent* AOwner);
-  const char* ClassName() const override { return "TDrawGrid"; }
 
   int ColCount() const { return static_cast<int>(colWidths_.size()); }
   int RowCount() const { return static_cast<int>(rowHeights_.size()); }
@@ -45,8 +44,6 @@ class TDrawGrid : public TWinControl {
 
   TGridOptions Options() const { return options_; }
   void SetOptions(TGridOptions options);
-  TBorderStyle BorderStyle() const { return bsNone; }
-  TScrollStyle ScrollBars() const { return ssNone; }
 
   // The sum of (size + line) over the columns, no more than the client
   // width; likewise for the rows.

@@ -13,7 +13,6 @@ class TEdit : public TWinControl {
  public:
   explicit TEdit(TComponent* AOwner);
   ~TEdit() override;
-  const char* ClassName() const override { return "TEdit"; }
 
   std::string Text() const;
   void SetText(const std::string& text);

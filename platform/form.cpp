@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/application.h"
-#include "platform/cache_epoch.h"
 #include "platform/canvas.h"
 #include "platform/object_guard.h"
 
@@ -18,10 +17,10 @@ bool IsInside(const TControl* control, const TControl* root) {
   return false;
 }
 
-// Dirty areas apart by more than this are painted apart: the cells of a
-// board, a grid line apart, grow one area, while a button in the top bar and
-// the board below it stay apart, so that the union doesn't pull in the
-// fields beside the button, which Qt repaints with any area over them.
+// Dirty areas apart by more than this are painted apart: neighbouring
+// controls a grid line apart grow one area, while controls far apart stay
+// apart, so that the union doesn't pull in the line edits between them,
+// which Qt repaints with any area over them.
 constexpr int kNearDistance = 4;
 constexpr std::size_t kMaxPendingAreas = 4;
 
@@ -295,8 +294,8 @@ void TForm::Activate() {
   if (focused_ != nullptr || !Visible() || !Enabled()) {
     return;
   }
-  // Only the first: after a loss the board's ten thousand hidden buttons
-  // come after it in tab order.
+  // Only the first: a container may hold many controls after it in tab
+  // order.
   std::vector<TWinControl*> first;
   if (CollectTabList(*this, first, true)) {
     FocusControl(first.front(), TFocusReason::Activation);
@@ -467,9 +466,9 @@ void TForm::InvalidateArea(const TRect& rect) {
   if (r.IsEmpty()) {
     return;
   }
-  // Neighbouring rectangles (the cells of a board) grow one area; a far one
-  // (a button in another corner) starts its own, so that neither area pulls
-  // the space between them into the paint.
+  // Neighbouring rectangles grow one area; a far one (a control in another
+  // corner) starts its own, so that neither area pulls the space between
+  // them into the paint.
   for (TRect& area : pending_) {
     if (area.Contains(r)) {
       return;
@@ -495,14 +494,6 @@ void TForm::InvalidateArea(const TRect& rect) {
 
 void TForm::Painted(const std::vector<TRect>& rects) {
   std::erase_if(pending_, [&rects](const TRect& area) { return Covered(area, rects); });
-  ForgetPendingClientAreas();
-  CacheEpoch::Advance();
-}
-
-TRect TForm::PendingAreaHolding(const TRect& rect) const {
-  const auto holding = std::find_if(pending_.begin(), pending_.end(),
-                                    [&rect](const TRect& area) { return area.Contains(rect); });
-  return holding != pending_.end() ? *holding : TRect{};
 }
 
 void TForm::ForgetGoneControl(TControl* control) {

@@ -20,7 +20,6 @@ class TForm : public TWinControl {
   // In the window `host` gives.
   TForm(TComponent* AOwner, std::unique_ptr<FormHost> host);
   ~TForm() override;
-  const char* ClassName() const override { return "TForm"; }
 
   // Left, Top, Width and Height are the window's outer place on the desktop;
   // the client size is set on its own.
@@ -31,7 +30,6 @@ class TForm : public TWinControl {
 
   TFormBorderStyle BorderStyle() const { return borderStyle_; }
   void SetBorderStyle(TFormBorderStyle style);
-  TPosition Position() const { return position_; }
   void SetPosition(TPosition position) { position_ = position; }
   // The font every control of the form paints with.
   TFont& Font() { return font_; }
@@ -99,16 +97,13 @@ class TForm : public TWinControl {
   void WindowResized(int clientWidth, int clientHeight);
   // The host painted these rectangles: the pending areas they cover are done.
   void Painted(const std::vector<TRect>& rects);
-  // The area waiting to be painted that holds `rect`, or an empty one.
-  TRect PendingAreaHolding(const TRect& rect) const;
 
   // The form forgets a control that is hidden, disabled or destroyed as
   // focused or pressed, and ends a press inside it.
   void ControlGone(TControl* control) {
-    // A control that never held any (a cell button) contains only itself:
-    // this spares thousands of them a call and the walks up from the
-    // pressed and the focused control.
-    if (control->holdsControls_ || control == pressed_ || control == focused_) {
+    // A control that never held others contains only itself: no walk up
+    // from the pressed and the focused control is needed.
+    if (control->flags_.holdsControls || control == pressed_ || control == focused_) {
       ForgetGoneControl(control);
     }
   }

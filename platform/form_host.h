@@ -56,8 +56,8 @@ class FormHost {
 
   // What changed among the form's controls, for whoever watches them from
   // outside (assistive technology). The form tells the state of a control
-  // and its going only while Watched(): a board changes ten thousand
-  // controls at once, and with no one listening each call would be wasted.
+  // and its going only while Watched(): with no one listening, a container
+  // changing many controls at once would make each call for nothing.
   bool Watched() const { return *watched_; }
   virtual void FocusChanged(TWinControl* focused) { (void)focused; }
   // The control was shown, hidden, enabled or disabled; whether what is on

@@ -1,10 +1,14 @@
 #include "platform/int_conversion.h"
 
+#include <charconv>
 #include <cstdint>
 
 #include "platform/convert_error.h"
 
 namespace {
+
+// The longest text of an int: "-2147483648".
+constexpr int kMaxIntChars = 11;
 
 int DigitValue(char c, int base) {
   int value = -1;
@@ -64,5 +68,5 @@ int StrToInt(const std::string& text) {
 
 std::string IntToStr(int value) {
   char buffer[kMaxIntChars];
-  return std::string(buffer, WriteInt(buffer, value));
+  return std::string(buffer, std::to_chars(buffer, buffer + kMaxIntChars, value).ptr);
 }

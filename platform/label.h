@@ -6,7 +6,6 @@
 class TLabel : public TControl {
  public:
   explicit TLabel(TComponent* AOwner);
-  const char* ClassName() const override { return "TLabel"; }
 
   void Paint(TCanvas& canvas) override;
   bool Opaque() const override { return true; }

@@ -9,8 +9,8 @@ class TObject;
 // The handler of an event, called with the sender. It is held in place, and
 // must be a small callable that is trivially copyable: a lambda capturing a
 // few pointers or references, as handlers do. Setting, copying and dropping
-// one then copies bytes and calls nothing, where a new board sets ten
-// thousand handlers and drops as many.
+// one then copies bytes and calls nothing, however many controls are made
+// with a handler each.
 class TNotifyEvent {
  public:
   TNotifyEvent() = default;

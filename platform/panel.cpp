@@ -12,8 +12,6 @@ void TPanel::SetBorderStyle(TBorderStyle style) {
     return;
   }
   borderStyle_ = style;
-  // The client area grew or shrank under the children.
-  ForgetPendingClientAreas();
   Realign();
   Invalidate();
 }

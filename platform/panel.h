@@ -7,7 +7,6 @@
 class TPanel : public TWinControl {
  public:
   explicit TPanel(TComponent* AOwner);
-  const char* ClassName() const override { return "TPanel"; }
 
   TBorderStyle BorderStyle() const { return borderStyle_; }
   void SetBorderStyle(TBorderStyle style);

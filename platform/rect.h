@@ -13,8 +13,7 @@ struct TRect {
   int Height() const { return Bottom - Top; }
   bool IsEmpty() const { return Right <= Left || Bottom <= Top; }
   bool Contains(int x, int y) const { return x >= Left && x < Right && y >= Top && y < Bottom; }
-  // Always inline: a scan over ten thousand children tests it for each.
-  [[gnu::always_inline]] bool Intersects(const TRect& o) const {
+  bool Intersects(const TRect& o) const {
     return std::max(Left, o.Left) < std::min(Right, o.Right) &&
            std::max(Top, o.Top) < std::min(Bottom, o.Bottom);
   }

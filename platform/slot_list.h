@@ -4,25 +4,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <stdexcept>
-#include <type_traits>
 #include <vector>
-
-// What a slot of a SlotList carries beside its pointer when nothing is asked.
-struct NoSlotData {};
 
 // An ordered list of pointers whose elements remember their own slot, so that
 // one leaves in O(1): its slot becomes a hole, and holes are squeezed out
-// lazily, when the list is indexed or has grown mostly hollow. A slot may
-// carry a `Data` beside its pointer, kept in a parallel array, so that a
-// pass over a long list reads what it needs without visiting each item.
-// The slot is 32 bits, which keeps the elements (a board's ten thousand
-// buttons) small.
-template <class T, std::uint32_t T::*Slot, class Data = NoSlotData>
+// lazily, when the list is indexed or has grown mostly hollow. The slot is
+// 32 bits, which keeps the elements small.
+template <class T, std::uint32_t T::*Slot>
 class SlotList {
-  static constexpr bool kHasData = !std::is_empty_v<Data>;
-
  public:
-  void Add(T* item, const Data& data = {}) {
+  void Add(T* item) {
     if (holes_ > 16 && holes_ * 2 > items_.size()) {
       Compact();
     }
@@ -32,9 +23,6 @@ class SlotList {
     }
     item->*Slot = static_cast<std::uint32_t>(items_.size());
     items_.push_back(item);
-    if constexpr (kHasData) {
-      data_.push_back(data);
-    }
   }
 
   void Remove(T* item) {
@@ -42,9 +30,6 @@ class SlotList {
     ++holes_;
     while (!items_.empty() && items_.back() == nullptr) {
       items_.pop_back();
-      if constexpr (kHasData) {
-        data_.pop_back();
-      }
       --holes_;
     }
   }
@@ -64,10 +49,6 @@ class SlotList {
 
   // Every slot in order, holes (nullptr) included.
   const std::vector<T*>& Slots() const { return items_; }
-  // The data of every slot, in the order of Slots(); a hole's is stale.
-  const std::vector<Data>& SlotData() const { return data_; }
-  // `item` is in the list.
-  Data& DataOf(const T* item) { return data_[item->*Slot]; }
 
   bool Empty() const { return items_.empty(); }
   T* Last() const { return items_.empty() ? nullptr : items_.back(); }
@@ -92,20 +73,13 @@ class SlotList {
       if (T* item = items_[i]; item != nullptr) {
         item->*Slot = static_cast<std::uint32_t>(kept);
         items_[kept] = item;
-        if constexpr (kHasData) {
-          data_[kept] = data_[i];
-        }
         ++kept;
       }
     }
     items_.resize(kept);
-    if constexpr (kHasData) {
-      data_.resize(kept);
-    }
     holes_ = 0;
   }
 
   std::vector<T*> items_;
-  std::vector<Data> data_;
   std::size_t holes_ = 0;
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -11,7 +10,6 @@ class TWinControl : public TControl {
  public:
   explicit TWinControl(TComponent* AOwner);
   ~TWinControl() override;
-  const char* ClassName() const override { return "TWinControl"; }
 
   // Children in z-order: first created at the bottom, newest on top.
   int ControlCount() const;
@@ -45,14 +43,19 @@ class TWinControl : public TControl {
   // Lays out the children aligned alTop and alClient.
   void Realign();
 
+  // Between BeginUpdate and EndUpdate nothing on the control asks to be
+  // painted; the last EndUpdate invalidates the whole control once. A burst
+  // of changes to many children (making, hiding, dropping them) is then one
+  // paint request. Calls nest.
+  void BeginUpdate();
+  void EndUpdate();
+  bool Updating() const { return updateDepth_ > 0; }
+
   // Called by the form when the control gets or loses the focus.
   virtual void FocusEntered(TFocusReason reason) { (void)reason; }
   virtual void FocusLeft() {}
 
  protected:
-  // A client area grew, shrank or moved: no container's area is known to be
-  // pending any more.
-  static void ForgetPendingClientAreas() { ++generation_; }
   // Called once, when the form is first shown, for every TWinControl on it,
   // parents before their children, siblings in z-order.
   virtual void FirstShown() {}
@@ -63,26 +66,11 @@ class TWinControl : public TControl {
   TWinControl* AsWinControl() const override { return const_cast<TWinControl*>(this); }
   void InsertControl(TControl* control);
   void RemoveControl(TControl* control);
-  // A child was shown or hidden, or moved from `old`: the index follows.
-  void ChildVisibilityChanged(TControl* child);
-  void ChildMoved(TControl* child, const TRect& old);
   // The containers among the children, by TabOrder, then by insertion.
   std::vector<TWinControl*> TabSortedChildren() const;
-  // Whether all of the client area that shows is inside what the form will
-  // paint next: then nothing on it need invalidate anything. Known until the
-  // form paints or a container moves, which end the current generation.
-  bool ClientAreaPending() const { return pendingGeneration_ == generation_; }
-  // Whether `rect`, in the client coordinates, is inside the part of the
-  // client area known to be pending in this generation.
-  bool PartPending(const TRect& rect) const;
-  // `rect`, in the form's client coordinates, has just been invalidated: the
-  // form's area that holds it is known to be pending, all of the client
-  // area or a part.
-  void NotePending(const TForm& form, const TRect& rect) const;
-  static std::uint64_t generation_;
-  mutable std::uint64_t pendingGeneration_ = 0;
   struct Children;
   std::unique_ptr<Children> children_;
   int tabOrder_ = 0;
+  int updateDepth_ = 0;
   bool tabStop_ = false;
 };

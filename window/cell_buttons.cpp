@@ -4,6 +4,7 @@
 
 // One button per cell, row by row: the order of creation is the tab order.
 void TForm1::CreateCellButtons() {
+  Panel3->BeginUpdate();
   for (int row = 0; row < BoardRows; ++row) {
     for (int col = 0; col < BoardCols; ++col) {
       auto* button = new TButton(this);
@@ -19,15 +20,18 @@ void TForm1::CreateCellButtons() {
       CellButtons[col][row] = button;
     }
   }
+  Panel3->EndUpdate();
 }
 
 // The buttons of the game that ended: hidden and renamed by then, nothing
 // reads them any more.
 void TForm1::ReleaseCellButtons() {
+  Panel3->BeginUpdate();
   for (int row = 0; row < BoardRows; ++row) {
     for (int col = 0; col < BoardCols; ++col) {
       delete CellButtons[col][row];
       CellButtons[col][row] = nullptr;
     }
   }
+  Panel3->EndUpdate();
 }

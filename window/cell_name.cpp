@@ -3,14 +3,7 @@
 #include "platform/int_conversion.h"
 
 std::string CellName(int col, int row) {
-  // Written into one buffer: a new game names ten thousand buttons.
-  char buffer[2 + 2 * kMaxIntChars];
-  char* end = buffer;
-  *end++ = '_';
-  end = WriteInt(end, col);
-  *end++ = 'x';
-  end = WriteInt(end, row);
-  return std::string(buffer, end);
+  return "_" + IntToStr(col) + "x" + IntToStr(row);
 }
 
 CellPlace CellOfName(const std::string& name) {

@@ -10,11 +10,8 @@ namespace {
 
 constexpr int ThrowAwayNameRange = 6000000;
 
-// "_<draw>", written into one buffer: a loss renames every button.
 std::string ThrowAwayName(int draw) {
-  char buffer[1 + kMaxIntChars];
-  buffer[0] = '_';
-  return std::string(buffer, WriteInt(buffer + 1, draw));
+  return "_" + IntToStr(draw);
 }
 
 }  // namespace
@@ -38,6 +35,7 @@ void TForm1::BtnClk(TObject* Sender) {
 // Uncovers the whole board, repainting every cell so that the lost one turns
 // red, and frees the cell names for the next game.
 void TForm1::RevealAll() {
+  Panel3->BeginUpdate();
   for (int row = 0; row < BoardRows; ++row) {
     for (int col = 0; col < BoardCols; ++col) {
       TButton* button = CellButtons[col][row];
@@ -46,6 +44,7 @@ void TForm1::RevealAll() {
       GiveThrowAwayName(button);
     }
   }
+  Panel3->EndUpdate();
   Button1->SetEnabled(true);
 }
 

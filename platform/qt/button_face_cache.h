@@ -7,8 +7,8 @@
 class QStyle;
 
 // Push button faces drawn once by the running style and kept as pixmaps, one
-// per size, state and device pixel ratio: a board of ten thousand buttons
-// then paints as ten thousand blits.
+// per size, state and device pixel ratio: many buttons of one size then
+// paint as as many blits.
 class ButtonFaceCache {
  public:
   enum State : unsigned { Normal = 0, Down = 1, Focused = 2, Disabled = 4 };

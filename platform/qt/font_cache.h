@@ -14,7 +14,7 @@
 #include "platform/font.h"
 
 // The Qt font and its metrics for each platform font in use, and the laid-out
-// texts drawn in it. A board paints hundreds of one-character texts per frame;
+// texts drawn in it. A grid paints hundreds of short texts per frame;
 // building a QFont and shaping the text for each would be most of the cost.
 class FontCache {
  public:

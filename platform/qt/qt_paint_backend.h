@@ -43,9 +43,10 @@ class QtPaintBackend : public PaintBackend {
 
   QPainter& painter_;
   qreal ratio_;
-  // The system colour last filled with, converted: a pass over a board
-  // fills with the window colour a thousand times, and each conversion is a
-  // look into a copy of the palette. Plain colours convert for nothing.
+  // The system colour last filled with, converted: a pass over many
+  // controls fills with the window colour again and again, and each
+  // conversion is a look into a copy of the palette. Plain colours convert
+  // for nothing.
   bool hasSystemFill_ = false;
   TColor systemFill_ = 0;
   QColor systemQFill_;

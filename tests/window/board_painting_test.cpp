@@ -74,9 +74,10 @@ TEST_F(Form1Test, GridLinesAreSilverBetweenTheCells) {
   StartGame("10", "25");
   LoseAt(5, 0);
   const QImage screen = ScreenOf(*form);
-  EXPECT_EQ(PixelAt(screen, CellX(3) + 20, CellY(3) + 7), Silver);
-  EXPECT_EQ(PixelAt(screen, CellX(3) + 7, CellY(3) + 20), Silver);
-  EXPECT_EQ(PixelAt(screen, CellX(9) + 20, CellY(9) + 20), Silver);
+  // The line follows the cell's last pixel.
+  EXPECT_EQ(PixelAt(screen, CellX(3) + CellSize, CellY(3) + 7), Silver);
+  EXPECT_EQ(PixelAt(screen, CellX(3) + 7, CellY(3) + CellSize), Silver);
+  EXPECT_EQ(PixelAt(screen, CellX(9) + CellSize, CellY(9) + CellSize), Silver);
 }
 
 // The grid's current cell shows the selection colour once the grid has lost
@@ -101,12 +102,11 @@ TEST_P(CurrentCellTest, ShowsTheSelectionColourBehindItsContent) {
             c.lightGrey ? LightGrey : SelectionColour());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cells, CurrentCellTest,
-                         testing::Values(CurrentCell{"odd", 1, 0, false},
-                                         CurrentCell{"even", 2, 0, true}),
-                         [](const testing::TestParamInfo<CurrentCell>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cells, CurrentCellTest,
+    testing::Values(CurrentCell{.name = "odd", .col = 1, .row = 0, .lightGrey = false},
+                    CurrentCell{.name = "even", .col = 2, .row = 0, .lightGrey = true}),
+    [](const testing::TestParamInfo<CurrentCell>& info) { return info.param.name; });
 
 // What the screen shows after each step equals a fresh paint of the whole
 // window: no step leaves anything unpainted or stale.

@@ -39,7 +39,7 @@ TEST_F(Form1Test, AnEmptyCellIsUncoveredAlone) {
   // Its neighbours look like covered cells far away; the button's corners
   // show the checkerboard beneath.
   const auto look = [&screen, this](int col, int row) {
-    return screen.copy(CellX(col), CellY(row), 20, 20);
+    return screen.copy(CellX(col), CellY(row), CellSize, CellSize);
   };
   EXPECT_FALSE(Plain(screen, 9, 9, LightGrey));
   EXPECT_EQ(look(1, 0), look(8, 9));
@@ -121,14 +121,13 @@ TEST_P(FarCellTest, IsJudgedByItsOwnColumnAndRow) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cells, FarCellTest,
-                         testing::Values(FarCell{"mine_in_column_10", 10, 5, true},
-                                         FarCell{"mine_in_row_10", 2, 10, true},
-                                         FarCell{"count_in_column_11", 11, 4, false},
-                                         FarCell{"count_in_row_11", 10, 11, false}),
-                         [](const testing::TestParamInfo<FarCell>& info) {
-                           return info.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Cells, FarCellTest,
+    testing::Values(FarCell{.name = "mine_in_column_10", .col = 10, .row = 5, .mine = true},
+                    FarCell{.name = "mine_in_row_10", .col = 2, .row = 10, .mine = true},
+                    FarCell{.name = "count_in_column_11", .col = 11, .row = 4, .mine = false},
+                    FarCell{.name = "count_in_row_11", .col = 10, .row = 11, .mine = false}),
+    [](const testing::TestParamInfo<FarCell>& info) { return info.param.name; });
 
 // Most of a 102 x 102 board lies off the window, so its mine (101, 101) is
 // pressed by keyboard; the lost cell is the one its three-digit name gives.

@@ -15,6 +15,7 @@
 #include "tests/support/fresh_game_state.h"
 #include "tests/support/message_boxes.h"
 #include "window/Unit1.h"
+#include "window/board_geometry.h"
 
 // The board's colours as the player sees them.
 inline const QColor LightGrey(0xF0, 0xF0, 0xF0);
@@ -45,9 +46,11 @@ class Form1Test : public testing::Test {
   }
 
   // A cell's top-left corner in the window's client area.
-  int CellX(int col) const { return form->DrawGrid1->FormLeft() + col * 21; }
-  int CellY(int row) const { return form->DrawGrid1->FormTop() + row * 21; }
-  void ClickCell(int col, int row) { ClickAt(*form, CellX(col) + 10, CellY(row) + 10); }
+  int CellX(int col) const { return form->DrawGrid1->FormLeft() + col * CellPitch; }
+  int CellY(int row) const { return form->DrawGrid1->FormTop() + row * CellPitch; }
+  void ClickCell(int col, int row) {
+    ClickAt(*form, CellX(col) + CellSize / 2, CellY(row) + CellSize / 2);
+  }
   // Presses a cell's button with the space bar, for cells off the screen.
   void PressCellKey(int col, int row) {
     ASSERT_TRUE(form->FocusControl(form->CellButtons[col][row], TFocusReason::Other));
@@ -69,8 +72,8 @@ class Form1Test : public testing::Test {
   };
   Ink InkOf(const QImage& image, int col, int row, QColor colour) const {
     Ink ink;
-    for (int y = 0; y < 20; ++y) {
-      for (int x = 0; x < 20; ++x) {
+    for (int y = 0; y < CellSize; ++y) {
+      for (int x = 0; x < CellSize; ++x) {
         const QColor p = PixelAt(image, CellX(col) + x, CellY(row) + y);
         const int distance = std::abs(p.red() - colour.red()) +
                              std::abs(p.green() - colour.green()) +
@@ -85,8 +88,8 @@ class Form1Test : public testing::Test {
   }
   // Whether every pixel of the cell is exactly the colour.
   bool Plain(const QImage& image, int col, int row, QColor colour) const {
-    for (int y = 0; y < 20; ++y) {
-      for (int x = 0; x < 20; ++x) {
+    for (int y = 0; y < CellSize; ++y) {
+      for (int x = 0; x < CellSize; ++x) {
         if (PixelAt(image, CellX(col) + x, CellY(row) + y) != colour) {
           return false;
         }

@@ -8,8 +8,16 @@ namespace {
 struct BoardPlacement {
   const char* size;
   int cells;
-  TRect grid;
 };
+
+// The grid of `cells` × `cells` centred in the board area, which is 791 × 622
+// in the stored layout, halves truncated toward zero.
+TRect CentredGrid(int cells) {
+  const int side = cells * CellPitch;
+  const int left = (791 - side) / 2;
+  const int top = (622 - side) / 2;
+  return {left, top, left + side, top + side};
+}
 
 class NewGameTest : public Form1Test, public testing::WithParamInterface<BoardPlacement> {};
 
@@ -21,16 +29,19 @@ TEST_P(NewGameTest, CoversASquareBoardCentredInTheBoardArea) {
   EXPECT_EQ(MineCount, 25);
   EXPECT_EQ(form->DrawGrid1->ColCount(), c.cells);
   EXPECT_EQ(form->DrawGrid1->RowCount(), c.cells);
-  EXPECT_EQ(form->DrawGrid1->BoundsRect(), c.grid);
+  const TRect grid = CentredGrid(c.cells);
+  EXPECT_EQ(form->DrawGrid1->BoundsRect(), grid);
   EXPECT_EQ(form->ComponentCount(), 10 + c.cells * c.cells);
   const int last = c.cells - 1;
   TButton* first = form->CellButtons[0][0];
   TButton* bottomRight = form->CellButtons[last][last];
   EXPECT_EQ(first->Parent(), form->Panel3);
   EXPECT_EQ(first->BoundsRect(),
-            (TRect{c.grid.Left, c.grid.Top, c.grid.Left + 20, c.grid.Top + 20}));
+            (TRect{grid.Left, grid.Top, grid.Left + CellSize, grid.Top + CellSize}));
+  const int lastLeft = grid.Right - CellPitch;
+  const int lastTop = grid.Bottom - CellPitch;
   EXPECT_EQ(bottomRight->BoundsRect(),
-            (TRect{c.grid.Right - 21, c.grid.Bottom - 21, c.grid.Right - 1, c.grid.Bottom - 1}));
+            (TRect{lastLeft, lastTop, lastLeft + CellSize, lastTop + CellSize}));
   EXPECT_EQ(first->Name(), "_0x0");
   EXPECT_EQ(bottomRight->Name(), "_" + std::to_string(last) + "x" + std::to_string(last));
   EXPECT_EQ(first->Caption(), "");
@@ -38,11 +49,9 @@ TEST_P(NewGameTest, CoversASquareBoardCentredInTheBoardArea) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, NewGameTest,
-                         testing::Values(BoardPlacement{"7", 7, {322, 237, 469, 384}},
-                                         BoardPlacement{"40", 40, {-24, -109, 816, 731}},
-                                         BoardPlacement{"$0A", 10, {290, 206, 500, 416}},
-                                         BoardPlacement{"1", 1, {385, 300, 406, 321}},
-                                         BoardPlacement{"102", 102, {-675, -760, 1467, 1382}}),
+                         testing::Values(BoardPlacement{"7", 7}, BoardPlacement{"40", 40},
+                                         BoardPlacement{"$0A", 10}, BoardPlacement{"1", 1},
+                                         BoardPlacement{"102", 102}),
                          [](const testing::TestParamInfo<BoardPlacement>& info) {
                            return "cells_" + std::to_string(info.param.cells);
                          });
@@ -51,8 +60,11 @@ TEST_F(Form1Test, CellButtonsAreNamedAfterTheirCellsAndTabbedInRows) {
   StartGame("10", "25");
   EXPECT_EQ(form->FindComponent("_3x7"), form->CellButtons[3][7]);
   EXPECT_EQ(form->FindComponent("_9x0"), form->CellButtons[9][0]);
+  const TRect grid = CentredGrid(10);
+  const int left = grid.Left + 3 * CellPitch;
+  const int top = grid.Top + 7 * CellPitch;
   EXPECT_EQ(form->CellButtons[3][7]->BoundsRect(),
-            (TRect{290 + 63, 206 + 147, 290 + 83, 206 + 167}));
+            (TRect{left, top, left + CellSize, top + CellSize}));
 
   // Start is disabled and the second size field can't take the focus.
   std::vector<TWinControl*> expected = {form->Edit1, form->Edit3, form->DrawGrid1};
@@ -108,7 +120,8 @@ TEST_P(RefusalTest, ShowsTheErrorAndLeavesTheLostGameOnShow) {
   EXPECT_EQ(RandomState, state);
   EXPECT_EQ(form->DrawGrid1->ColCount(), 10);
   EXPECT_EQ(form->ComponentCount(), 110);
-  EXPECT_EQ(ScreenOf(*form).copy(290, 259, 210, 210), before.copy(290, 259, 210, 210));
+  const QRect board(CellX(0), CellY(0), 10 * CellPitch, 10 * CellPitch);
+  EXPECT_EQ(ScreenOf(*form).copy(board), before.copy(board));
 }
 
 const std::string SizeRange = "Размер поля должен быть от 1 до 102.";

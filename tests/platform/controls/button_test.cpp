@@ -64,19 +64,29 @@ TEST_F(ButtonTest, ClicksOnReleaseInsideOnly) {
     std::vector<Step> steps;
     int clicks;
   } cases[] = {
-      {"press and release inside", {{Press, 40, 20, true}, {Release, 41, 21, false}}, 1},
-      {"release outside", {{Press, 40, 20, true}, {Release, 200, 150, false}}, 0},
+      {"press and release inside",
+       {{.kind = Press, .x = 40, .y = 20, .downAfter = true},
+        {.kind = Release, .x = 41, .y = 21, .downAfter = false}},
+       1},
+      {"release outside",
+       {{.kind = Press, .x = 40, .y = 20, .downAfter = true},
+        {.kind = Release, .x = 200, .y = 150, .downAfter = false}},
+       0},
       {"out and back in",
-       {{Press, 40, 20, true},
-        {Move, 200, 150, false},
-        {Move, 84, 34, true},
-        {Release, 84, 34, false}},
+       {{.kind = Press, .x = 40, .y = 20, .downAfter = true},
+        {.kind = Move, .x = 200, .y = 150, .downAfter = false},
+        {.kind = Move, .x = 84, .y = 34, .downAfter = true},
+        {.kind = Release, .x = 84, .y = 34, .downAfter = false}},
        1},
       {"out and released there",
-       {{Press, 40, 20, true}, {Move, 86, 20, false}, {Release, 86, 20, false}},
+       {{.kind = Press, .x = 40, .y = 20, .downAfter = true},
+        {.kind = Move, .x = 86, .y = 20, .downAfter = false},
+        {.kind = Release, .x = 86, .y = 20, .downAfter = false}},
        0},
       {"pressed elsewhere, released on it",
-       {{Press, 200, 150, false}, {Move, 40, 20, false}, {Release, 40, 20, false}},
+       {{.kind = Press, .x = 200, .y = 150, .downAfter = false},
+        {.kind = Move, .x = 40, .y = 20, .downAfter = false},
+        {.kind = Release, .x = 40, .y = 20, .downAfter = false}},
        0},
   };
   for (const auto& c : cases) {
@@ -155,24 +165,27 @@ TEST_F(ButtonTest, EnterClicksAtOnce) {
 }
 
 TEST_F(ButtonTest, DisablingHidingOrLosingTheFocusCancelsAPress) {
+  const auto disable = [](ButtonTest& t) { t.button->SetEnabled(false); };
+  const auto hide = [](ButtonTest& t) { t.button->Hide(); };
+  const auto focusOther = [](ButtonTest& t) { t.form->FocusControl(t.other, TFocusReason::Other); };
   const struct {
     const char* name;
     bool byMouse;
     std::function<void(ButtonTest&)> cancel;
     bool inTabOrder = true;
   } cases[] = {
-      {"mouse, disabled", true, [](ButtonTest& t) { t.button->SetEnabled(false); }},
-      {"mouse, focus moved", true,
-       [](ButtonTest& t) { t.form->FocusControl(t.other, TFocusReason::Other); }},
-      {"mouse, hidden", true, [](ButtonTest& t) { t.button->Hide(); }},
-      {"space, disabled", false, [](ButtonTest& t) { t.button->SetEnabled(false); }},
-      {"space, focus moved", false,
-       [](ButtonTest& t) { t.form->FocusControl(t.other, TFocusReason::Other); }},
-      {"space, hidden", false, [](ButtonTest& t) { t.button->Hide(); }},
+      {.name = "mouse, disabled", .byMouse = true, .cancel = disable},
+      {.name = "mouse, focus moved", .byMouse = true, .cancel = focusOther},
+      {.name = "mouse, hidden", .byMouse = true, .cancel = hide},
+      {.name = "space, disabled", .byMouse = false, .cancel = disable},
+      {.name = "space, focus moved", .byMouse = false, .cancel = focusOther},
+      {.name = "space, hidden", .byMouse = false, .cancel = hide},
       // Out of the tab order, a press leaves the focus where it was.
-      {"mouse, unfocused, hidden", true, [](ButtonTest& t) { t.button->Hide(); }, false},
-      {"mouse, unfocused, disabled", true, [](ButtonTest& t) { t.button->SetEnabled(false); },
-       false},
+      {.name = "mouse, unfocused, hidden", .byMouse = true, .cancel = hide, .inTabOrder = false},
+      {.name = "mouse, unfocused, disabled",
+       .byMouse = true,
+       .cancel = disable,
+       .inTabOrder = false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -132,6 +132,21 @@ TEST(ComponentName, RenameAndDeletionFreeTheName) {
   EXPECT_EQ(owner.FindComponent("_0x0"), third);
 }
 
+// Nothing of a renamed component stays under its old name, also once it is
+// gone: a component of another size, which can't take its place in memory,
+// then takes the old name.
+TEST(ComponentName, ARenamedComponentLeavesNothingUnderItsOldName) {
+  TComponent owner(nullptr);
+  auto* renamed = new TComponent(&owner);
+  renamed->SetName("first");
+  renamed->SetName("second");
+  delete renamed;
+  auto* other = new TControl(&owner);
+  other->SetName("first");
+  EXPECT_EQ(owner.FindComponent("first"), other);
+  EXPECT_EQ(owner.FindComponent("second"), nullptr);
+}
+
 TEST(ComponentName, EmptyNamesAreAllowedAndNotIndexed) {
   TComponent owner(nullptr);
   auto* first = new TComponent(&owner);

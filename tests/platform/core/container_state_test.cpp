@@ -28,6 +28,10 @@ class ContainerStateTest : public testing::Test {
     elsewhere->SetBounds(0, 170, 50, 20);
   }
 
+  // The button's middle, in the form's client area.
+  int MiddleX() const { return button->FormLeft() + button->Width() / 2; }
+  int MiddleY() const { return button->FormTop() + button->Height() / 2; }
+
   TForm form{nullptr, std::make_unique<FakeFormHost>()};
   TPanel* outer = new TPanel(&form);
   TPanel* panel = new TPanel(&form);
@@ -37,39 +41,65 @@ class ContainerStateTest : public testing::Test {
 };
 
 TEST_F(ContainerStateTest, HidingOrDisablingAContainerCancelsAPressInside) {
+  const auto hide = [](TPanel& p) { p.Hide(); };
+  const auto show = [](TPanel& p) { p.Show(); };
+  const auto disable = [](TPanel& p) { p.SetEnabled(false); };
+  const auto enable = [](TPanel& p) { p.SetEnabled(true); };
   const struct {
     const char* name;
     bool byMouse;
+    bool outerPanel;
     std::function<void(TPanel&)> change;
     std::function<void(TPanel&)> restore;
-    bool outerOne;
     // Out of the tab order, a press takes no focus whose loss would end it.
     bool inTabOrder = true;
   } cases[] = {
-      {"mouse, panel hidden", true, [](TPanel& p) { p.Hide(); }, [](TPanel& p) { p.Show(); },
-       false},
-      {"mouse, panel disabled", true, [](TPanel& p) { p.SetEnabled(false); },
-       [](TPanel& p) { p.SetEnabled(true); }, false},
-      {"mouse, outer panel hidden", true, [](TPanel& p) { p.Hide(); }, [](TPanel& p) { p.Show(); },
-       true},
-      {"mouse, unfocused, panel hidden", true, [](TPanel& p) { p.Hide(); },
-       [](TPanel& p) { p.Show(); }, false, false},
-      {"mouse, unfocused, outer panel disabled", true, [](TPanel& p) { p.SetEnabled(false); },
-       [](TPanel& p) { p.SetEnabled(true); }, true, false},
-      {"space, panel hidden", false, [](TPanel& p) { p.Hide(); }, [](TPanel& p) { p.Show(); },
-       false},
-      {"space, outer panel disabled", false, [](TPanel& p) { p.SetEnabled(false); },
-       [](TPanel& p) { p.SetEnabled(true); }, true},
+      {.name = "mouse, panel hidden",
+       .byMouse = true,
+       .outerPanel = false,
+       .change = hide,
+       .restore = show},
+      {.name = "mouse, panel disabled",
+       .byMouse = true,
+       .outerPanel = false,
+       .change = disable,
+       .restore = enable},
+      {.name = "mouse, outer panel hidden",
+       .byMouse = true,
+       .outerPanel = true,
+       .change = hide,
+       .restore = show},
+      {.name = "mouse, unfocused, panel hidden",
+       .byMouse = true,
+       .outerPanel = false,
+       .change = hide,
+       .restore = show,
+       .inTabOrder = false},
+      {.name = "mouse, unfocused, outer panel disabled",
+       .byMouse = true,
+       .outerPanel = true,
+       .change = disable,
+       .restore = enable,
+       .inTabOrder = false},
+      {.name = "space, panel hidden",
+       .byMouse = false,
+       .outerPanel = false,
+       .change = hide,
+       .restore = show},
+      {.name = "space, outer panel disabled",
+       .byMouse = false,
+       .outerPanel = true,
+       .change = disable,
+       .restore = enable},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     clicks = 0;
-    TPanel& changed = c.outerOne ? *outer : *panel;
+    TPanel& changed = c.outerPanel ? *outer : *panel;
     button->SetTabStop(c.inTabOrder);
     ASSERT_TRUE(form.FocusControl(elsewhere, TFocusReason::Other));
-    // Pressed at (25, 25) in the form: the button's middle.
     if (c.byMouse) {
-      form.MouseDown(mbLeft, 0, 45, 35);
+      form.MouseDown(mbLeft, 0, MiddleX(), MiddleY());
     } else {
       ASSERT_TRUE(form.FocusControl(button, TFocusReason::Tab));
       form.KeyDown(VK_SPACE, 0);
@@ -82,7 +112,7 @@ TEST_F(ContainerStateTest, HidingOrDisablingAContainerCancelsAPressInside) {
     // The release that follows clicks nothing, and what each control had is
     // back once the panel is.
     if (c.byMouse) {
-      form.MouseUp(mbLeft, 0, 45, 35);
+      form.MouseUp(mbLeft, 0, MiddleX(), MiddleY());
     } else {
       form.KeyUp(VK_SPACE, 0);
     }
@@ -91,8 +121,8 @@ TEST_F(ContainerStateTest, HidingOrDisablingAContainerCancelsAPressInside) {
     EXPECT_TRUE(button->Visible());
     EXPECT_TRUE(button->Enabled());
     EXPECT_FALSE(button->Down());
-    form.MouseDown(mbLeft, 0, 45, 35);
-    form.MouseUp(mbLeft, 0, 45, 35);
+    form.MouseDown(mbLeft, 0, MiddleX(), MiddleY());
+    form.MouseUp(mbLeft, 0, MiddleX(), MiddleY());
     EXPECT_EQ(clicks, 1);
   }
 }
@@ -102,8 +132,8 @@ TEST_F(ContainerStateTest, AButtonDisabledOnItsOwnStaysSoWhenItsPanelIsEnabledAg
   panel->SetEnabled(false);
   panel->SetEnabled(true);
   EXPECT_FALSE(button->IsEnabledInTree());
-  form.MouseDown(mbLeft, 0, 45, 35);
-  form.MouseUp(mbLeft, 0, 45, 35);
+  form.MouseDown(mbLeft, 0, MiddleX(), MiddleY());
+  form.MouseUp(mbLeft, 0, MiddleX(), MiddleY());
   EXPECT_EQ(clicks, 0);
 }
 

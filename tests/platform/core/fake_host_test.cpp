@@ -145,77 +145,6 @@ TEST_F(FakeHostTest, ACanvasStartsEveryControlInTheFormsFontAndAFreshBrush) {
   EXPECT_EQ(log, (std::vector<std::string>{"first paint", "second paint"}));
 }
 
-// Many buttons on one panel: what is found by place must be what a scan of
-// every child finds, through moves, hiding, showing and leaving.
-TEST_F(FakeHostTest, ChildrenFoundByPlaceAgreeWithAScanOfThemAll) {
-  auto* panel = new TPanel(form.get());
-  panel->SetParent(form.get());
-  panel->SetBounds(0, 0, 200, 100);
-  std::vector<TButton*> buttons;
-  std::mt19937 random(7);
-  const auto place = [&](TButton* b) {
-    b->SetBounds(static_cast<int>(random() % 260) - 30, static_cast<int>(random() % 160) - 30,
-                 static_cast<int>(random() % 40) + 1, static_cast<int>(random() % 40) + 1);
-  };
-  for (int i = 0; i < 300; ++i) {
-    auto* b = new TButton(form.get());
-    b->SetParent(panel);
-    place(b);
-    buttons.push_back(b);
-  }
-  for (int step = 0; step < 2000; ++step) {
-    TButton* b = buttons[random() % buttons.size()];
-    switch (random() % 5) {
-      case 0:
-        place(b);
-        break;
-      case 1:
-        b->SetVisible(!b->Visible());
-        break;
-      case 2:
-        // Off the panel and back: on top of the others.
-        b->SetParent(form.get());
-        b->SetParent(panel);
-        break;
-      case 3:
-        std::erase(buttons, b);
-        delete b;
-        b = new TButton(form.get());
-        b->SetParent(panel);
-        place(b);
-        buttons.push_back(b);
-        break;
-      default:
-        // A burst, as a new game makes: every button moves at once.
-        if (step % 100 == 0) {
-          std::for_each(buttons.begin(), buttons.end(), place);
-        }
-        break;
-    }
-    const int x = static_cast<int>(random() % 200);
-    const int y = static_cast<int>(random() % 100);
-    TControl* expected = nullptr;
-    for (int i = panel->ControlCount() - 1; i >= 0 && expected == nullptr; --i) {
-      TControl* c = panel->Controls(i);
-      if (c->Visible() && c->BoundsRect().Contains(x, y)) {
-        expected = c;
-      }
-    }
-    ASSERT_EQ(panel->ControlAt(x, y), expected) << "step " << step;
-    const TRect area{x, y, x + 15, y + 10};
-    std::vector<TControl*> meeting;
-    for (int i = 0; i < panel->ControlCount(); ++i) {
-      TControl* c = panel->Controls(i);
-      if (c->Visible() && c->BoundsRect().Intersects(area)) {
-        meeting.push_back(c);
-      }
-    }
-    std::vector<TControl*> found;
-    panel->ChildrenMeeting(area, found);
-    ASSERT_EQ(found, meeting) << "step " << step;
-  }
-}
-
 TEST_F(FakeHostTest, ChangesAskTheHostToPaintTheirPlaceOnce) {
   EventLog log;
   auto* box = new Box(form.get(), form.get(), "box", log, {100, 50, 60, 40});
@@ -242,6 +171,56 @@ TEST_F(FakeHostTest, ChangesAskTheHostToPaintTheirPlaceOnce) {
   near->SetColor(clRed);
   far->SetColor(clBlue);
   EXPECT_EQ(host->requests, (std::vector<TRect>{{127, 62, 137, 72}, {0, 0, 10, 10}}));
+}
+
+// Inside an update nothing on the container asks to be painted, whatever
+// its children do; the outermost EndUpdate asks once for all of it. What
+// lies outside the container still asks at once.
+TEST_F(FakeHostTest, AnUpdateAsksOnceForTheWholeContainerAtItsEnd) {
+  EventLog log;
+  auto* box = new Box(form.get(), form.get(), "box", log, {100, 50, 60, 40});
+  auto* inner = new Probe(form.get(), box, "inner", log, {10, 10, 10, 10});
+  auto* deep = new Probe(form.get(), inner, "deep", log, {2, 2, 5, 5});
+  auto* far = new Probe(form.get(), form.get(), "far", log, {0, 0, 10, 10});
+  form->Painted({{0, 0, 200, 100}});
+  host->requests.clear();
+  box->BeginUpdate();
+  box->BeginUpdate();
+  deep->SetColor(clRed);
+  inner->SetColor(clRed);
+  inner->SetLeft(30);
+  inner->Hide();
+  auto* added = new TButton(form.get());
+  added->SetParent(box);
+  delete inner;
+  box->EndUpdate();
+  EXPECT_TRUE(host->requests.empty());
+  far->SetColor(clRed);
+  EXPECT_EQ(host->requests, (std::vector<TRect>{{0, 0, 10, 10}}));
+  box->EndUpdate();
+  EXPECT_EQ(host->requests.back(), (TRect{100, 50, 160, 90}));
+  EXPECT_FALSE(box->Updating());
+  form->Painted({{0, 0, 200, 100}});
+  host->requests.clear();
+  // Clipped to the box.
+  added->SetLeft(1);
+  EXPECT_EQ(host->requests, (std::vector<TRect>{{100, 50, 160, 75}}));
+}
+
+// Nothing inside a hidden container shows: its changes ask for nothing, and
+// showing it asks for all of it.
+TEST_F(FakeHostTest, AChangeInsideAHiddenContainerAsksNothing) {
+  EventLog log;
+  auto* box = new Box(form.get(), form.get(), "box", log, {100, 50, 60, 40});
+  auto* inner = new Probe(form.get(), box, "inner", log, {10, 10, 10, 10});
+  box->Hide();
+  form->Painted({{0, 0, 200, 100}});
+  host->requests.clear();
+  inner->SetColor(clRed);
+  inner->SetLeft(20);
+  EXPECT_TRUE(host->requests.empty());
+  box->Show();
+  EXPECT_EQ(host->requests, (std::vector<TRect>{{100, 50, 160, 90}}));
 }
 
 // What is known to be pending in a container with a border holds only what

@@ -7,6 +7,8 @@
 #include "platform/application.h"
 #include "platform/button.h"
 #include "platform/form.h"
+#include "platform/object.h"
+#include "platform/object_guard.h"
 #include "platform/panel.h"
 #include "tests/platform/core/probe_control.h"
 #include "tests/support/fake_form_host.h"
@@ -22,6 +24,62 @@ TEST(Fire, TellsWhetherTheSenderSurvivedItsHandler) {
   button->OnClick = [](TObject* sender) { delete sender; };
   EXPECT_FALSE(button->Click());
   EXPECT_EQ(form.ComponentCount(), 0);
+}
+
+// A handler that clicks its button again, the inner handler destroying it:
+// the inner and the outer call are both told.
+TEST(Fire, EveryNestedCallIsToldOfTheSendersEnd) {
+  TForm form(nullptr, std::make_unique<FakeFormHost>());
+  auto* button = new TButton(&form);
+  int depth = 0;
+  bool innerSurvived = true;
+  button->OnClick = [&depth, &innerSurvived](TObject* sender) {
+    if (depth++ == 0) {
+      innerSurvived = static_cast<TButton*>(sender)->Click();
+    } else {
+      delete sender;
+    }
+  };
+  EXPECT_FALSE(button->Click());
+  EXPECT_FALSE(innerSurvived);
+  EXPECT_EQ(depth, 2);
+}
+
+// A handler may replace its own event while it runs: it runs on as it was
+// when the event fired, and the next click runs the new one.
+TEST(Fire, AHandlerMayReplaceItsOwnEvent) {
+  TForm form(nullptr, std::make_unique<FakeFormHost>());
+  auto* button = new TButton(&form);
+  int first = 0;
+  int second = 0;
+  button->OnClick = [&first, &second, button](TObject*) {
+    button->OnClick = [&second](TObject*) { ++second; };
+    ++first;
+  };
+  EXPECT_TRUE(button->Click());
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 0);
+  EXPECT_TRUE(button->Click());
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 1);
+}
+
+// Guards on one object need not end in the order they were made: whichever
+// ends first, the others still see the object go.
+TEST(ObjectGuard, GuardsOnOneObjectEndInAnyOrder) {
+  for (int first = 0; first < 3; ++first) {
+    SCOPED_TRACE(first);
+    auto object = std::make_unique<TObject>();
+    std::unique_ptr<ObjectGuard> guards[3];
+    for (auto& guard : guards) {
+      guard = std::make_unique<ObjectGuard>(object.get());
+    }
+    guards[first].reset();
+    EXPECT_TRUE(guards[(first + 1) % 3]->Alive());
+    object.reset();
+    EXPECT_FALSE(guards[(first + 1) % 3]->Alive());
+    EXPECT_FALSE(guards[(first + 2) % 3]->Alive());
+  }
 }
 
 enum class Trigger { Click, Enter, Space, MouseUp, FocusLeaving, FocusEntering };

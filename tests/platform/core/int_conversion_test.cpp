@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <climits>
 #include <string>
 #include <vector>
@@ -58,28 +57,6 @@ INSTANTIATE_TEST_SUITE_P(Forms, StrToIntRefuses,
                                          "\302\2405", "\xef\xbc\x95", "\xd9\xa5",
                                          "\xd0\xb4\xd0\xb5\xd1\x81\xd1\x8f\xd1\x82\xd1\x8c",
                                          "\xef\xbf\xbd", "5\xef\xbf\xbd"));
-
-// The text written in place is the standard conversion's, at every change
-// of length and across the range in steps that hit every last digit.
-TEST(WriteInt, WritesWhatTheStandardConversionWrites) {
-  std::vector<int> values = {0, INT_MAX, INT_MIN, INT_MIN + 1};
-  for (long long power = 1; power <= INT_MAX; power *= 10) {
-    for (const long long v : {power - 1, power, power + 1, -power, -power + 1, -power - 1}) {
-      values.push_back(static_cast<int>(v));
-    }
-  }
-  for (long long v = INT_MIN; v <= INT_MAX; v += 999983) {
-    values.push_back(static_cast<int>(v));
-  }
-  for (const int value : values) {
-    char expected[16];
-    char* expectedEnd = std::to_chars(expected, expected + sizeof expected, value).ptr;
-    char written[kMaxIntChars + 1];
-    char* end = WriteInt(written, value);
-    ASSERT_LE(end - written, kMaxIntChars) << value;
-    EXPECT_EQ(std::string(written, end), std::string(expected, expectedEnd)) << value;
-  }
-}
 
 TEST(IntToStr, WritesPlainDecimal) {
   EXPECT_EQ(IntToStr(0), "0");
