@@ -20,9 +20,9 @@
 
 namespace {
 
-// More changes than this between two turns of the event loop (a new board,
-// a board uncovered at once) are told as one change of the table, or of
-// the containers, not one by one.
+// More changes than this between two turns of the event loop (a grid
+// covered by new buttons, or all of them hidden at once) are told as one
+// change of the table, or of the containers, not one by one.
 constexpr std::size_t kBurst = 32;
 
 struct ContainerEntry {
@@ -199,7 +199,7 @@ void SendCell(const CoveredCell& cell) {
 
 // Whether each of `children` is as much in the list as it was: a grid
 // hidden and shown again at once is no change. Cheaper than making the
-// list again, which a board of buttons makes long.
+// list again, which a grid covered by buttons makes long.
 bool SameChildren(const ContainerEntry& entry, const std::vector<TControl*>& children) {
   CoveredCell cell;
   for (const TControl* child : children) {
@@ -492,7 +492,7 @@ void AccessibilityBridge::StateChanged(TControl& control) {
     return;
   }
   // A control over a cell is told as that cell, never among its container's
-  // children: a new board or an uncovered one is no change of the panel.
+  // children: covering a grid or uncovering it is no change of the panel.
   if (!NoteCellChange(control)) {
     if (bridge.ids.contains(&control)) {
       bridge.changed.insert(&control);
