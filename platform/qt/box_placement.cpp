@@ -1,13 +1,31 @@
 #include "platform/qt/box_placement.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QMessageBox>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/qt/x11_window_manager.h"
 
-BoxPlacement::BoxPlacement(QMessageBox& box) : QObject(&box), box_(box) {}
+BoxPlacement::BoxPlacement(QMessageBox& box, QWidget* owner)
+    : QObject(&box), box_(box), owner_(owner) {
+  WatchFrame(box, [this] {
+    if (placed_) {
+      Place();
+    }
+  });
+  // Some managers give the focus to a clicked window even while a modal box
+  // blocks it: the owner refuses the focus until the box goes, and takes it
+  // back before the box is unmapped, so that the manager hands it over.
+  KeepOwnerFromFocus(true);
+  connect(&box, &QMessageBox::buttonClicked, this, [this] { KeepOwnerFromFocus(false); });
+}
+
+BoxPlacement::~BoxPlacement() {
+  KeepOwnerFromFocus(false);
+}
 
 void BoxPlacement::Prepare(QMessageBox& box, QWidget* owner) {
   // A box without a parent is transient for Qt's hidden leader window: the
@@ -15,27 +33,44 @@ void BoxPlacement::Prepare(QMessageBox& box, QWidget* owner) {
   // owner with nothing visible to answer.
   box.setParent(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint);
-  MarkAsToolWindow(box);
-  box.installEventFilter(new BoxPlacement(box));
+  box.installEventFilter(new BoxPlacement(box, owner));
 }
 
 bool BoxPlacement::eventFilter(QObject* watched, QEvent* event) {
   // The window manager has framed the box by the time it activates it; only
-  // then is the outer size known.
+  // then is the outer size known, if the manager tells it.
   if (watched == &box_ && event->type() == QEvent::WindowActivate && !placed_) {
     placed_ = true;
-    CentreOnScreen();
+    Place();
+  }
+  if (watched == &box_ && event->type() == QEvent::Close) {
+    KeepOwnerFromFocus(false);
   }
   return QObject::eventFilter(watched, event);
 }
 
-void BoxPlacement::CentreOnScreen() {
+void BoxPlacement::Place() {
+  if (placedByFrame_) {
+    return;
+  }
+  const QMargins frame = WindowFrame(box_);
+  placedByFrame_ = !frame.isNull();
+  CentreOnScreen(frame);
+}
+
+void BoxPlacement::KeepOwnerFromFocus(bool keep) {
+  QWindow* window = owner_ != nullptr ? owner_->windowHandle() : nullptr;
+  if (window != nullptr && window->flags().testFlag(Qt::WindowDoesNotAcceptFocus) != keep) {
+    window->setFlag(Qt::WindowDoesNotAcceptFocus, keep);
+  }
+}
+
+void BoxPlacement::CentreOnScreen(const QMargins& frame) {
   const QScreen* screen = box_.screen();
   if (screen == nullptr) {
     return;
   }
   const QRect desk = screen->geometry();
-  const QMargins frame = WindowFrame(box_);
   const QSize outer = box_.size().grownBy(frame);
   // The client area is placed: Qt would place the frame by its own, still
   // empty, idea of it.

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QMargins>
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 
 class QMessageBox;
-class QWidget;
 
 // Makes a message box belong to the window it answers for, and places it.
 class BoxPlacement : public QObject {
@@ -16,9 +18,16 @@ class BoxPlacement : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  explicit BoxPlacement(QMessageBox& box);
-  void CentreOnScreen();
+  BoxPlacement(QMessageBox& box, QWidget* owner);
+  ~BoxPlacement() override;
+  void Place();
+  void CentreOnScreen(const QMargins& frame);
+  void KeepOwnerFromFocus(bool keep);
 
   QMessageBox& box_;
+  QPointer<QWidget> owner_;
   bool placed_ = false;
+  // Placed by its frame: some managers tell the frame only after they
+  // have activated the box, which is then placed once more.
+  bool placedByFrame_ = false;
 };

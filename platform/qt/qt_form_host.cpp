@@ -288,6 +288,16 @@ void QtFormHost::focusOutEvent(QFocusEvent* event) {
   (void)event;
 }
 
+void QtFormHost::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  // Some window managers make even a fixed window fullscreen on request;
+  // it asks to be its own size again at once.
+  const Qt::WindowStates imposed = Qt::WindowMaximized | Qt::WindowFullScreen;
+  if (event->type() == QEvent::WindowStateChange && fixedSize_ && (windowState() & imposed)) {
+    setWindowState(windowState() & ~imposed);
+  }
+}
+
 void QtFormHost::closeEvent(QCloseEvent* event) {
   event->accept();
   if (Application != nullptr && Application->MainForm() == &form_) {
@@ -302,7 +312,9 @@ void QtFormHost::moveEvent(QMoveEvent* event) {
 
 void QtFormHost::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (width() != form_.ClientWidth() || height() != form_.ClientHeight()) {
+  // A fixed window keeps its size: what the window system imposes on it (a
+  // maximised or fullscreen state) is not the form's new size.
+  if (!fixedSize_ && (width() != form_.ClientWidth() || height() != form_.ClientHeight())) {
     Guarded([this] { form_.WindowResized(width(), height()); });
   }
   ReportGeometry();
@@ -367,9 +379,6 @@ void QtFormHost::SetTitle(const std::string& title) {
 }
 
 void QtFormHost::Show() {
-  if (fixedSize_) {
-    MarkAsToolWindow(*this);
-  }
   QWidget::show();
   activateWindow();
 }
