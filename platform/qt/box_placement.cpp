@@ -2,12 +2,34 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
 #include "platform/qt/x11_window_manager.h"
+
+namespace {
+
+// A title bar cuts the title where the icon and the buttons stand, and
+// centres it: KWin's and Qt's own decoration on Wayland cut "divlan" over a
+// narrow box. The box is made wide enough for the title in a title bar's
+// font beside an icon and three buttons on either side.
+void RoomForTitle(QMessageBox& box) {
+  QFont font = box.font();
+  font.setPixelSize(14);
+  constexpr int kIconAndButtons = 2 * 80;
+  auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  if (label != nullptr) {
+    label->setMinimumWidth(QFontMetrics(font).horizontalAdvance(box.windowTitle()) +
+                           kIconAndButtons);
+  }
+}
+
+}  // namespace
 
 BoxPlacement::BoxPlacement(QMessageBox& box, QWidget* owner)
     : QObject(&box), box_(box), owner_(owner) {
@@ -33,6 +55,7 @@ void BoxPlacement::Prepare(QMessageBox& box, QWidget* owner) {
   // owner with nothing visible to answer.
   box.setParent(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint);
+  RoomForTitle(box);
   box.installEventFilter(new BoxPlacement(box, owner));
 }
 
@@ -46,6 +69,9 @@ bool BoxPlacement::eventFilter(QObject* watched, QEvent* event) {
   if (watched == &box_ && event->type() == QEvent::Close) {
     KeepOwnerFromFocus(false);
   }
+  if (watched == &box_ && MaximisedMustFit()) {
+    AnswerCompositor(event->type());
+  }
   return QObject::eventFilter(watched, event);
 }
 
@@ -56,6 +82,22 @@ void BoxPlacement::Place() {
   const QMargins frame = WindowFrame(box_);
   placedByFrame_ = !frame.isNull();
   CentreOnScreen(frame);
+}
+
+void BoxPlacement::AnswerCompositor(QEvent::Type type) {
+  // The box keeps its size by asking to leave a maximised state, which it
+  // must first take at the compositor's size and show; once, should the
+  // compositor insist.
+  if (type == QEvent::WindowActivate) {
+    box_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  } else if (type == QEvent::WindowStateChange && box_.isMaximized() && !leftMaximised_) {
+    leftMaximised_ = true;
+    askAfterPaint_ = true;
+  } else if (type == QEvent::Paint && askAfterPaint_) {
+    askAfterPaint_ = false;
+    QTimer::singleShot(0, this,
+                       [this] { box_.setWindowState(box_.windowState() & ~Qt::WindowMaximized); });
+  }
 }
 
 void BoxPlacement::KeepOwnerFromFocus(bool keep) {
