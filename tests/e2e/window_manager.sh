@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# The real program under a real window manager (openbox) in a real X server,
-# one case per run, each with a server and a manager of its own. Every check
-# reads what the X server knows: window properties, geometry, the screen.
+# The real program under a real window manager (openbox, GNOME's mutter,
+# KDE's kwin, Xfce's xfwm4) in a real X server, one case per run, each with a
+# server, a manager, a home and a D-Bus session of its own. Every check reads
+# what the X server knows: window properties, geometry, the screen.
 set -euo pipefail
 
 exe=$1
-case_name=$2
+manager_name=$2
+case_name=$3
 
 work=$(mktemp -d)
 pids=()
@@ -15,7 +17,12 @@ cleanup() {
     kill "${pids[i]}" 2>/dev/null || true
     wait "${pids[i]}" 2>/dev/null || true
   done
-  rm -rf "$work"
+  # A desktop's settings daemon, started by the bus, may write its files a
+  # moment longer.
+  for _ in 1 2 3 4 5; do
+    rm -rf "$work" 2>/dev/null && return 0
+    sleep 0.2
+  done
 }
 trap cleanup EXIT
 
@@ -39,6 +46,26 @@ eventually() {
   "$@"
 }
 
+# Each manager as its desktop starts it, without the rest of the desktop;
+# kwin and xfwm4 without compositing, which only slows them down here.
+start_manager() {
+  case $manager_name in
+    openbox) exec openbox --sm-disable ;;
+    mutter) exec mutter --x11 --replace --sm-disable ;;
+    kwin) KWIN_COMPOSE=N exec kwin_x11 --replace ;;
+    xfwm4) exec xfwm4 --replace --compositor=off ;;
+    *) echo "unknown manager $manager_name" && exit 2 ;;
+  esac
+}
+
+# A manager is ready once it has claimed the screen; kwin's keys only work
+# once the desktop's shortcut service is on the bus.
+manager_ready() {
+  grep -q 'window id' <<<"$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)" || return 1
+  [ "$manager_name" != kwin ] || grep -q 'boolean true' <<<"$(dbus-send --session --print-reply \
+    --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner string:org.kde.kglobalaccel)"
+}
+
 # One try at a server and a manager on it; false when the manager hasn't
 # claimed the screen within ten seconds.
 try_desktop() {
@@ -56,15 +83,25 @@ try_desktop() {
     exit 1
   fi
   export DISPLAY=:$(cat "$work/display")
-  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  # After the display: the services the bus starts need it.
+  start_session_bus
+  start_manager >"$work/manager.log" 2>&1 &
   manager=$!
   pids+=("$manager")
-  # The manager is ready once it has claimed the screen.
   for _ in $(seq 100); do
-    grep -q 'window id' <<<"$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)" && return 0
+    manager_ready && return 0
     sleep 0.1
   done
   return 1
+}
+
+# The desktops' managers talk to their session over D-Bus.
+start_session_bus() {
+  local address
+  address=$(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=3 \
+    3>"$work/bus.pid")
+  pids+=("$(cat "$work/bus.pid")")
+  export DBUS_SESSION_BUS_ADDRESS=$address
 }
 
 # Seen rarely under heavy load: the manager can't open a display the server
@@ -76,8 +113,8 @@ start_desktop() {
   mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
   for _ in 1 2 3; do
     try_desktop && return 0
-    echo "openbox did not start on $DISPLAY:"
-    cat "$work/openbox.log" "$work/xvfb.log"
+    echo "$manager_name did not start on $DISPLAY:"
+    cat "$work/manager.log" "$work/xvfb.log"
     kill "$manager" "$xvfb" 2>/dev/null || true
     wait "$manager" "$xvfb" 2>/dev/null || true
   done
@@ -170,11 +207,93 @@ size_is() {
   [ "$cw" -eq "$2" ] && [ "$ch" -eq "$3" ]
 }
 
-# A minimise request as a task bar sends it; the window must stay on show.
-refuses_minimise() {
-  xdotool windowminimize "$1" 2>/dev/null || true
+iconic() { grep -q 'window state: Iconic' <<<"$(xprop -id "$1" WM_STATE)"; }
+states() { xprop -id "$1" _NET_WM_STATE; }
+has_state() { grep -q "_NET_WM_STATE_$2\b" <<<"$(states "$1")"; }
+lacks_states() {
+  local state
+  for state in "${@:2}"; do
+    if has_state "$1" "$state"; then
+      echo "_NET_WM_STATE holds $state"
+      return 1
+    fi
+  done
+}
+active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+
+# A minimise request as a task bar sends it. A manager that offers it may
+# minimise the window; then activating it, as a task bar or a switcher
+# does, must bring it back on show and active.
+minimise_comes_back() {
+  local window=$1 shown=${2:-$1}
+  xdotool windowminimize "$window" 2>/dev/null || true
   sleep 0.5
-  viewable "$1"
+  wmctrl -i -a "$shown"
+  eventually viewable "$window" && eventually viewable "$shown" && eventually active_is "$window"
+}
+
+# A window of another program to switch away from.
+start_other_window() {
+  xmessage -name other -geometry +0+0 other >/dev/null 2>&1 &
+  pids+=("$!")
+  other=$(timeout 10 xdotool search --sync --onlyvisible --classname '^other$' | head -n 1)
+}
+
+# From another window, Alt+Tab as a person presses it comes back to the
+# game; a manager may take a moment to grab its keys, so it is pressed
+# again while the game isn't back.
+alt_tab_returns() {
+  wmctrl -i -a "$other"
+  eventually active_is "$other" || return 1
+  for _ in 1 2 3 4 5; do
+    # Held as a person holds it: kwin's switcher takes a moment to open.
+    xdotool keydown Alt_L
+    sleep 0.3
+    xdotool key Tab
+    sleep 0.3
+    xdotool keyup Alt_L
+    eventually_short active_is "$main" && return 0
+  done
+  echo "Alt+Tab left $(xdotool getactivewindow 2>/dev/null) active"
+  return 1
+}
+
+eventually_short() {
+  for _ in $(seq 10); do
+    "$@" 2>/dev/null && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+# A state request as a pager or a task bar sends it, and its withdrawal;
+# the client stays at its size throughout, and no state is left over.
+state_request_keeps_size() {
+  wmctrl -i -r "$main" -b "add,$1"
+  sleep 0.7
+  size_is "$main" 791 675 || echo "with $1 the client is ${cw}x$ch"
+  size_is "$main" 791 675 || return 1
+  wmctrl -i -r "$main" -b "remove,$1"
+  sleep 0.5
+  eventually size_is "$main" 791 675 && lacks_states "$main" FULLSCREEN MAXIMIZED_HORZ MAXIMIZED_VERT
+}
+
+# Alt+F4 as a person presses it; again, as above, while the manager may not
+# have grabbed its keys yet.
+press_alt_f4() {
+  for _ in 1 2 3 4 5; do
+    xdotool keydown Alt_L key F4 keyup Alt_L
+    eventually_short eval '! program_running' && return 0
+  done
+  return 0
+}
+
+# The window's class is the one the desktop entry names, so that a shell
+# can match the window to its launcher.
+class_matches_entry() {
+  local entry_class
+  entry_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+  [ -n "$entry_class" ] && grep -q "\"$entry_class\"\$" <<<"$(xprop -id "$main" WM_CLASS)"
 }
 
 start_game() {
@@ -244,14 +363,18 @@ transient_for_main() {
 
 modal() { grep -q _NET_WM_STATE_MODAL <<<"$(xprop -id "$box" _NET_WM_STATE)"; }
 
-# The width of the widest run of white text in the box's title bar, letters
-# less than six pixels apart taken as one word: "divlan" in full is wider
-# than an ellipsis with a letter either side, and the buttons stand apart.
+# The width of the widest run of text in the box's title bar: columns whose
+# pixels differ from the bar's own colour (taken at the middle of its top
+# row), letters less than six pixels apart taken as one word. "divlan" in
+# full is wider than an ellipsis with a letter either side, and the icon
+# and buttons stand apart.
 title_text_width() {
   read_geometry "$box"
-  import -window root -crop "$((cw + fl + fr))x$ft+$((cx - fl))+$((cy - ft))" +repage \
+  import -window root -crop "$((cw + fl + fr))x$((ft - 4))+$((cx - fl))+$((cy - ft + 2))" +repage \
     "$work/title.png"
-  convert "$work/title.png" -fuzz 8% -fill black +opaque white -fill white -opaque white \
+  local bar
+  bar=$(convert "$work/title.png" -format "%[pixel:p{$(((cw + fl + fr) / 2)),1}]" info:)
+  convert "$work/title.png" -fuzz 25% -fill black -opaque "$bar" -fill white +opaque black \
     -scale "x1!" -threshold 0 txt:- |
     awk -F'[,:]' '/#FFFFFF/ {
         x = $1
@@ -285,24 +408,30 @@ box_checks() {
   wait_for_box
   check "the box is transient for the main window" transient_for_main
   check "the box is modal" modal
-  check "the box offers neither minimise nor maximise" \
-    offers_none_of "$box" MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT
+  check "the box offers no maximise" offers_none_of "$box" MAXIMIZE_HORZ MAXIMIZE_VERT
   check "the box offers a close box" offers "$box" CLOSE
   check "the box is captioned divlan" title_is "$box" divlan
   check "the caption is readable in the title bar" caption_readable
   check "the box is framed by the manager" framed "$box"
   check "the box's frame is centred on the screen" frame_centred "$box"
+  click_client 100 100
+  sleep 0.5
+  check "a click on the main window leaves the box active" eventually active_is "$box"
   check "the main window refuses the close request while the box is open" \
     eval 'wmctrl -i -c "$main"; sleep 0.5; program_running && viewable "$main" && viewable "$box"'
-  check "the box refuses to be minimised" refuses_minimise "$box"
+  check "a minimised box comes back with the main window" minimise_comes_back "$box" "$main"
+  check "a minimised main window comes back with its box" \
+    eval 'xdotool windowminimize "$main"; sleep 0.5; wmctrl -i -a "$main"; eventually viewable "$main" && eventually viewable "$box" && eventually active_is "$box"'
   wmctrl -i -c "$box"
   check "closing the box closes it" \
     eventually eval '! xdotool search --onlyvisible --name "^divlan$" >/dev/null'
+  check "the main window is active again" eventually active_is "$main"
 }
 
 # Between the ellipsed title a narrow box showed ("d…n", 27 pixels) and the
-# whole word (37) in openbox's default theme and font.
+# whole word (37 and more) in the managers' default themes and fonts.
 min_title_width=32
+entry=$(dirname "$0")/../../data/org.example.divlan.desktop
 
 case $case_name in
   main_window)
@@ -310,16 +439,24 @@ case $case_name in
     start_game
     check "the title is Дивлан" title_is "$main" Дивлан
     check "a close box is offered" offers "$main" CLOSE
-    check "no maximise, minimise or resize is offered" \
-      offers_none_of "$main" MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE
+    check "no maximise or resize is offered" \
+      offers_none_of "$main" MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE
     check "the window is framed by the manager" framed "$main"
     check "the frame is centred on the screen" frame_centred "$main"
     check "the window shows the program's icon" icon_is_ours
+    check "the window is listed by task bars and pagers" lacks_states "$main" SKIP_TASKBAR SKIP_PAGER
+    check "the window's class is the desktop entry's" class_matches_entry
+    start_other_window
+    check "Alt+Tab from another window comes back to the game" alt_tab_returns
+    check "a minimised window comes back when activated" minimise_comes_back "$main"
+    check "fullscreen leaves the client at 791 x 675" state_request_keeps_size fullscreen
+    check "maximise leaves the client at 791 x 675" \
+      state_request_keeps_size maximized_vert,maximized_horz
     xdotool windowsize "$main" 500 400
     wmctrl -i -r "$main" -e 0,-1,-1,1000,800
     sleep 0.5
     check "a resize request leaves the client at 791 x 675" size_is "$main" 791 675
-    check "the window refuses to be minimised" refuses_minimise "$main"
+    check "the frame is still centred on the screen" frame_centred "$main"
     wmctrl -i -c "$main"
     check "the close request ends the program with status 0" ends_with_status_zero
     ;;
@@ -347,8 +484,9 @@ case $case_name in
     sleep 0.3
     click_client "$(cell_x 0)" "$(cell_y 0)"
     sleep 0.3
-    wmctrl -i -c "$main"
-    check "closing while a game runs ends the program with status 0" ends_with_status_zero
+    wmctrl -i -a "$main"
+    press_alt_f4
+    check "Alt+F4 while a game runs ends the program with status 0" ends_with_status_zero
     ;;
   *)
     echo "unknown case $case_name"
@@ -356,5 +494,5 @@ case $case_name in
     ;;
 esac
 
-echo "e2e $case_name: $failures failed"
+echo "e2e $manager_name $case_name: $failures failed"
 [ "$failures" -eq 0 ]
