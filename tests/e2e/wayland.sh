@@ -67,7 +67,9 @@ start_weston() {
 }
 
 start_game() {
-  WAYLAND_DISPLAY=divlan QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$exe" \
+  # Under the sanitizers a leak's whole stack is walked: Mesa's lie under
+  # its driver's code, unloaded by then, which the quick walk stops at.
+  ASAN_OPTIONS=fast_unwind_on_malloc=0 WAYLAND_DISPLAY=divlan QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$exe" \
     2>"$work/protocol.log" &
   game=$!
   pids+=("$game")
