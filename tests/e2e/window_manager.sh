@@ -404,6 +404,28 @@ icon_is_ours() {
   grep -Eq '(= |, )4294901760(,|$)' <<<"$(xprop -id "$main" -f _NET_WM_ICON 32c _NET_WM_ICON)"
 }
 
+# The box moved away from the centre as a person drags it; where it then
+# stands is kept in moved_x, moved_y.
+move_box() {
+  wmctrl -i -r "$box" -e 0,100,100,-1,-1
+  eventually eval 'read_geometry "$box"; [ "$cx" -lt 300 ]'
+  read_geometry "$box"
+  moved_x=$cx moved_y=$cy
+}
+box_stays_moved() {
+  start_other_window
+  wmctrl -i -a "$other"
+  eventually active_is "$other"
+  wmctrl -i -a "$box"
+  eventually active_is "$box"
+  sleep 0.5
+  read_geometry "$box"
+  [ "$cx" -eq "$moved_x" ] && [ "$cy" -eq "$moved_y" ] || {
+    echo "the box went from $moved_x,$moved_y to $cx,$cy"
+    return 1
+  }
+}
+
 box_checks() {
   wait_for_box
   check "the box is transient for the main window" transient_for_main
@@ -414,9 +436,11 @@ box_checks() {
   check "the caption is readable in the title bar" caption_readable
   check "the box is framed by the manager" framed "$box"
   check "the box's frame is centred on the screen" frame_centred "$box"
+  move_box
   click_client 100 100
   sleep 0.5
   check "a click on the main window leaves the box active" eventually active_is "$box"
+  check "the moved box stays where it was put, also once active again" box_stays_moved
   check "the main window refuses the close request while the box is open" \
     eval 'wmctrl -i -c "$main"; sleep 0.5; program_running && viewable "$main" && viewable "$box"'
   check "a minimised box comes back with the main window" minimise_comes_back "$box" "$main"
