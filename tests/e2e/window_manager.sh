@@ -8,6 +8,11 @@ set -euo pipefail
 exe=$1
 manager_name=$2
 case_name=$3
+# The program's scale (Qt's device pixel ratio), on a screen as much larger;
+# the checks measure in the screen's pixels.
+scale=${4:-1}
+client_w=$((791 * scale))
+client_h=$((675 * scale))
 
 work=$(mktemp -d)
 pids=()
@@ -70,7 +75,7 @@ manager_ready() {
 # claimed the screen within ten seconds.
 try_desktop() {
   rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "$((1280 * scale))x$((1024 * scale))x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb=$!
   pids+=("$xvfb")
   for _ in $(seq 300); do
@@ -271,11 +276,11 @@ eventually_short() {
 state_request_keeps_size() {
   wmctrl -i -r "$main" -b "add,$1"
   sleep 0.7
-  size_is "$main" 791 675 || echo "with $1 the client is ${cw}x$ch"
-  size_is "$main" 791 675 || return 1
+  size_is "$main" "$client_w" "$client_h" || echo "with $1 the client is ${cw}x$ch"
+  size_is "$main" "$client_w" "$client_h" || return 1
   wmctrl -i -r "$main" -b "remove,$1"
   sleep 0.5
-  eventually size_is "$main" 791 675 && lacks_states "$main" FULLSCREEN MAXIMIZED_HORZ MAXIMIZED_VERT
+  eventually size_is "$main" "$client_w" "$client_h" && lacks_states "$main" FULLSCREEN MAXIMIZED_HORZ MAXIMIZED_VERT
 }
 
 # Alt+F4 as a person presses it; again, as above, while the manager may not
@@ -297,7 +302,7 @@ class_matches_entry() {
 }
 
 start_game() {
-  "$exe" 2>"$work/divlan.log" &
+  QT_SCALE_FACTOR=$scale "$exe" 2>"$work/divlan.log" &
   game=$!
   pids+=("$game")
   main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Дивлан$' | head -n 1)
@@ -305,10 +310,11 @@ start_game() {
   settle "$main"
 }
 
-# Client coordinates of the main window to the screen's.
+# Client coordinates of the main window, in the program's pixels, to the
+# screen's.
 click_client() {
   read_geometry "$main"
-  xdotool mousemove "$((cx + $1))" "$((cy + $2))" click 1
+  xdotool mousemove "$((cx + $1 * scale))" "$((cy + $2 * scale))" click 1
 }
 start_x=$((2 + 189 + 332 + 37))
 start_y=$((2 + 4 + 8 + 12))
@@ -393,11 +399,13 @@ caption_readable() {
 
 count_red() {
   read_geometry "$main"
-  import -window root -crop "20x20+$((cx + $1 - 10))+$((cy + $2 - 10))" +repage "$work/cell.png"
+  local side=$((20 * scale))
+  import -window root -crop "${side}x$side+$((cx + ($1 - 10) * scale))+$((cy + ($2 - 10) * scale))" \
+    +repage "$work/cell.png"
   convert "$work/cell.png" -fuzz 12% -fill black +opaque '#ff0000' -fill white -opaque '#ff0000' \
     -format '%[fx:round(mean*w*h)]' info:
 }
-lost_cell_red() { [ "$(count_red "$(cell_x 1)" "$(cell_y 9)")" -ge 400 ]; }
+lost_cell_red() { [ "$(count_red "$(cell_x 1)" "$(cell_y 9)")" -ge $((400 * scale * scale)) ]; }
 
 icon_is_ours() {
   # Opaque pure red, as in the drawing's lost cell; Qt's default has none.
@@ -479,7 +487,7 @@ case $case_name in
     xdotool windowsize "$main" 500 400
     wmctrl -i -r "$main" -e 0,-1,-1,1000,800
     sleep 0.5
-    check "a resize request leaves the client at 791 x 675" size_is "$main" 791 675
+    check "a resize request leaves the client at 791 x 675" size_is "$main" "$client_w" "$client_h"
     check "the frame is still centred on the screen" frame_centred "$main"
     wmctrl -i -c "$main"
     check "the close request ends the program with status 0" ends_with_status_zero
@@ -518,5 +526,5 @@ case $case_name in
     ;;
 esac
 
-echo "e2e $manager_name $case_name: $failures failed"
+echo "e2e $manager_name $case_name at scale $scale: $failures failed"
 [ "$failures" -eq 0 ]
