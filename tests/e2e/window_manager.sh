@@ -16,11 +16,21 @@ client_h=$((675 * scale))
 
 work=$(mktemp -d)
 pids=()
+# Ends one of the processes started here; one that doesn't heed the request
+# within two seconds (xfwm4, at times) is killed.
+stop() {
+  kill "$1" 2>/dev/null || return 0
+  for _ in $(seq 20); do
+    kill -0 "$1" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -KILL "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
 cleanup() {
   local i
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null || true
-    wait "${pids[i]}" 2>/dev/null || true
+    stop "${pids[i]}"
   done
   # A desktop's settings daemon, started by the bus, may write its files a
   # moment longer.
