@@ -1,13 +1,53 @@
 #include "platform/qt/box_placement.h"
 
+#include <QAbstractButton>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/qt/x11_window_manager.h"
 
-BoxPlacement::BoxPlacement(QMessageBox& box) : QObject(&box), box_(box) {}
+namespace {
+
+// A title bar cuts the title where the icon and the buttons stand, and
+// centres it: KWin's and Qt's own decoration on Wayland cut "divlan" over a
+// narrow box. The box is made wide enough for the title in a title bar's
+// font beside an icon and three buttons on either side.
+void RoomForTitle(QMessageBox& box) {
+  QFont font = box.font();
+  font.setPixelSize(14);
+  constexpr int kIconAndButtons = 2 * 80;
+  auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+  if (label != nullptr) {
+    label->setMinimumWidth(QFontMetrics(font).horizontalAdvance(box.windowTitle()) +
+                           kIconAndButtons);
+  }
+}
+
+}  // namespace
+
+BoxPlacement::BoxPlacement(QMessageBox& box, QWidget* owner)
+    : QObject(&box), box_(box), owner_(owner) {
+  WatchFrame(box, [this] {
+    if (placed_) {
+      Place();
+    }
+  });
+  // Some managers give the focus to a clicked window even while a modal box
+  // blocks it: the owner refuses the focus until the box goes, and takes it
+  // back before the box is unmapped, so that the manager hands it over.
+  KeepOwnerFromFocus(true);
+  connect(&box, &QMessageBox::buttonClicked, this, [this] { KeepOwnerFromFocus(false); });
+}
+
+BoxPlacement::~BoxPlacement() {
+  KeepOwnerFromFocus(false);
+}
 
 void BoxPlacement::Prepare(QMessageBox& box, QWidget* owner) {
   // A box without a parent is transient for Qt's hidden leader window: the
@@ -15,27 +55,64 @@ void BoxPlacement::Prepare(QMessageBox& box, QWidget* owner) {
   // owner with nothing visible to answer.
   box.setParent(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint);
-  MarkAsToolWindow(box);
-  box.installEventFilter(new BoxPlacement(box));
+  RoomForTitle(box);
+  box.installEventFilter(new BoxPlacement(box, owner));
 }
 
 bool BoxPlacement::eventFilter(QObject* watched, QEvent* event) {
   // The window manager has framed the box by the time it activates it; only
-  // then is the outer size known.
+  // then is the outer size known, if the manager tells it.
   if (watched == &box_ && event->type() == QEvent::WindowActivate && !placed_) {
     placed_ = true;
-    CentreOnScreen();
+    Place();
+  }
+  if (watched == &box_ && event->type() == QEvent::Close) {
+    KeepOwnerFromFocus(false);
+  }
+  if (watched == &box_ && MaximisedMustFit()) {
+    AnswerCompositor(event->type());
   }
   return QObject::eventFilter(watched, event);
 }
 
-void BoxPlacement::CentreOnScreen() {
+void BoxPlacement::Place() {
+  if (placedByFrame_) {
+    return;
+  }
+  const QMargins frame = WindowFrame(box_);
+  placedByFrame_ = !frame.isNull();
+  CentreOnScreen(frame);
+}
+
+void BoxPlacement::AnswerCompositor(QEvent::Type type) {
+  // The box keeps its size by asking to leave a maximised state, which it
+  // must first take at the compositor's size and show; once, should the
+  // compositor insist.
+  if (type == QEvent::WindowActivate) {
+    box_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  } else if (type == QEvent::WindowStateChange && box_.isMaximized() && !leftMaximised_) {
+    leftMaximised_ = true;
+    askAfterPaint_ = true;
+  } else if (type == QEvent::Paint && askAfterPaint_) {
+    askAfterPaint_ = false;
+    QTimer::singleShot(0, this,
+                       [this] { box_.setWindowState(box_.windowState() & ~Qt::WindowMaximized); });
+  }
+}
+
+void BoxPlacement::KeepOwnerFromFocus(bool keep) {
+  QWindow* window = owner_ != nullptr ? owner_->windowHandle() : nullptr;
+  if (window != nullptr && window->flags().testFlag(Qt::WindowDoesNotAcceptFocus) != keep) {
+    window->setFlag(Qt::WindowDoesNotAcceptFocus, keep);
+  }
+}
+
+void BoxPlacement::CentreOnScreen(const QMargins& frame) {
   const QScreen* screen = box_.screen();
   if (screen == nullptr) {
     return;
   }
   const QRect desk = screen->geometry();
-  const QMargins frame = WindowFrame(box_);
   const QSize outer = box_.size().grownBy(frame);
   // The client area is placed: Qt would place the frame by its own, still
   // empty, idea of it.

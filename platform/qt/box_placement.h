@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QEvent>
+#include <QMargins>
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 
 class QMessageBox;
-class QWidget;
 
 // Makes a message box belong to the window it answers for, and places it.
 class BoxPlacement : public QObject {
@@ -16,9 +19,19 @@ class BoxPlacement : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  explicit BoxPlacement(QMessageBox& box);
-  void CentreOnScreen();
+  BoxPlacement(QMessageBox& box, QWidget* owner);
+  ~BoxPlacement() override;
+  void Place();
+  void CentreOnScreen(const QMargins& frame);
+  void KeepOwnerFromFocus(bool keep);
+  void AnswerCompositor(QEvent::Type type);
 
   QMessageBox& box_;
+  QPointer<QWidget> owner_;
   bool placed_ = false;
+  // Placed by its frame: some managers tell the frame only after they
+  // have activated the box, which is then placed once more.
+  bool placedByFrame_ = false;
+  bool leftMaximised_ = false;
+  bool askAfterPaint_ = false;
 };

@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -113,6 +114,8 @@ void Guarded(Call&& call) {
   }
 }
 
+constexpr Qt::WindowStates kImposedStates = Qt::WindowMaximized | Qt::WindowFullScreen;
+
 }  // namespace
 
 std::unique_ptr<FormHost> CreateFormHost(TForm& form) {
@@ -140,6 +143,8 @@ QtFormHost::QtFormHost(TForm& form)
   setMouseTracking(true);
   // Never by a click on its own: the form decides where the focus goes.
   setFocusPolicy(Qt::TabFocus);
+  // Some managers tell the frame only after they have activated the window.
+  WatchFrame(*this, [this] { ReportGeometry(); });
   AccessibilityBridge::Install();
 }
 
@@ -189,8 +194,9 @@ bool QtFormHost::focusNextPrevChild(bool next) {
 
 void QtFormHost::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  QtPaintBackend backend(painter);
   const QRegion& region = event->region();
+  PaintBeyondForm(painter, region);
+  QtPaintBackend backend(painter);
   std::vector<TRect> rects;
   // Apart areas (a board and a button in the top bar) are painted apart,
   // not the whole space between them; a crowd of small ones at once.
@@ -214,6 +220,19 @@ void QtFormHost::paintEvent(QPaintEvent* event) {
     }
   });
   form_.Painted(rects);
+  if (askAfterPaint_) {
+    askAfterPaint_ = false;
+    QTimer::singleShot(0, this, [this] { AskToLeave(); });
+  }
+}
+
+void QtFormHost::PaintBeyondForm(QPainter& painter, const QRegion& region) {
+  // A fixed window that a compositor holds maximised or fullscreen is wider
+  // than its form for a while.
+  const QRegion beyond = region.subtracted(QRect(0, 0, form_.ClientWidth(), form_.ClientHeight()));
+  for (const QRect& rect : beyond) {
+    painter.fillRect(rect, palette().window());
+  }
 }
 
 void QtFormHost::mousePressEvent(QMouseEvent* event) {
@@ -294,6 +313,37 @@ void QtFormHost::focusOutEvent(QFocusEvent* event) {
   (void)event;
 }
 
+void QtFormHost::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange || !fixedSize_ || asking_) {
+    return;
+  }
+  const Qt::WindowStates imposed = windowState() & kImposedStates;
+  if (imposed == Qt::WindowNoState) {
+    leaving_ = Qt::WindowNoState;
+  } else if (leaving_ == Qt::WindowNoState) {
+    LeaveImposedState(imposed);
+  }
+}
+
+void QtFormHost::LeaveImposedState(Qt::WindowStates imposed) {
+  // Some window managers make even a fixed window fullscreen on request; it
+  // asks to be its own size again. A Wayland compositor hears that only once
+  // the window has shown itself in the new state.
+  leaving_ = imposed;
+  if (MaximisedMustFit()) {
+    askAfterPaint_ = true;
+  } else {
+    AskToLeave();
+  }
+}
+
+void QtFormHost::AskToLeave() {
+  asking_ = true;
+  setWindowState(windowState() & ~kImposedStates);
+  asking_ = false;
+}
+
 void QtFormHost::closeEvent(QCloseEvent* event) {
   event->accept();
   if (Application != nullptr && Application->MainForm() == &form_) {
@@ -308,7 +358,12 @@ void QtFormHost::moveEvent(QMoveEvent* event) {
 
 void QtFormHost::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (width() != form_.ClientWidth() || height() != form_.ClientHeight()) {
+  // A fixed window keeps its size: what the window system imposes on it is
+  // not the form's new size.
+  const QSize client(form_.ClientWidth(), form_.ClientHeight());
+  if (fixedSize_) {
+    KeepSize(client);
+  } else if (size() != client) {
     Guarded([this] { form_.WindowResized(width(), height()); });
   }
   ReportGeometry();
@@ -334,9 +389,7 @@ void QtFormHost::RequestPaint(const TRect& area) {
 void QtFormHost::SetGeometry(int left, int top, int clientWidth, int clientHeight) {
   const QSize size(clientWidth, clientHeight);
   if (fixedSize_) {
-    if (minimumSize() != size || maximumSize() != size) {
-      setFixedSize(size);
-    }
+    KeepSize(size);
   } else {
     const QSize unlimited(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     if (minimumSize() != QSize(0, 0) || maximumSize() != unlimited) {
@@ -350,6 +403,27 @@ void QtFormHost::SetGeometry(int left, int top, int clientWidth, int clientHeigh
   const QPoint client(left + frame_.left(), top + frame_.top());
   if (geometry().topLeft() != client) {
     setGeometry(QRect(client, this->size()));
+  }
+}
+
+void QtFormHost::KeepSize(const QSize& size) {
+  if (!MaximisedMustFit()) {
+    if (minimumSize() != size || maximumSize() != size) {
+      setFixedSize(size);
+    }
+    return;
+  }
+  if (minimumSize() != size || maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) {
+    setMinimumSize(size);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  }
+  // A maximised size must be kept until the compositor has let it go, which
+  // it tells with a configure that gives the window its size back; any other
+  // size it proposes the client may refuse.
+  if (this->size() == size) {
+    leaving_ &= ~Qt::WindowMaximized;
+  } else if (!((windowState() | leaving_) & Qt::WindowMaximized)) {
+    resize(size);
   }
 }
 
@@ -373,9 +447,6 @@ void QtFormHost::SetTitle(const std::string& title) {
 }
 
 void QtFormHost::Show() {
-  if (fixedSize_) {
-    MarkAsToolWindow(*this);
-  }
   QWidget::show();
   activateWindow();
 }

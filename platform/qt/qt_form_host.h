@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMargins>
+#include <QPainter>
 #include <QWidget>
 
 #include "platform/form.h"
@@ -47,14 +48,24 @@ class QtFormHost : public QWidget, public FormHost {
   void keyReleaseEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   void ReportGeometry();
+  void KeepSize(const QSize& size);
+  void LeaveImposedState(Qt::WindowStates imposed);
+  void AskToLeave();
+  void PaintBeyondForm(QPainter& painter, const QRegion& region);
   TForm& form_;
   bool fixedSize_ = false;
+  // The maximised or fullscreen state the window asked to leave, until the
+  // window system answers: a compositor that insists is not asked again.
+  Qt::WindowStates leaving_;
+  bool asking_ = false;
+  bool askAfterPaint_ = false;
   // The frame last seen around the window: the form's outer place less
   // this is where the client area goes.
   QMargins frame_;

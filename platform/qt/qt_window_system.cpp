@@ -4,6 +4,9 @@
 
 QtWindowSystem::QtWindowSystem(int& argc, char** argv) : app_(argc, argv) {
   QApplication::setWindowIcon(ProgramIcon());
+  // A Wayland shell finds the program's desktop entry, and with it its name
+  // and icon, by this id.
+  QGuiApplication::setDesktopFileName(QStringLiteral(DESKTOP_ENTRY_ID));
 }
 
 std::unique_ptr<WindowSystem> StartWindowSystem(int& argc, char** argv) {

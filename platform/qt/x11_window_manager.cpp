@@ -2,10 +2,10 @@
 
 #include <xcb/xcb.h>
 
+#include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QWidget>
 #include <QWindow>
-#include <array>
 #include <cstdlib>
 #include <cstring>
 
@@ -32,25 +32,35 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
   return atom;
 }
 
-}  // namespace
-
-void MarkAsToolWindow(QWidget& window) {
-  xcb_connection_t* connection = Connection();
-  if (connection == nullptr) {
-    return;
+// Hears the manager tell a window's frame, for as long as the window lives:
+// a child of it.
+class FrameWatch : public QObject, public QAbstractNativeEventFilter {
+ public:
+  FrameWatch(QWidget& window, xcb_atom_t extents, std::function<void()> changed)
+      : QObject(&window), window_(window), extents_(extents), changed_(std::move(changed)) {
+    QCoreApplication::instance()->installNativeEventFilter(this);
   }
-  // Qt writes the window's type when it creates the native window, so this
-  // goes after, and before the first mapping, when the manager reads it.
-  const auto id = static_cast<xcb_window_t>(window.winId());
-  // A toolbar is the one decorated type that window managers keep from
-  // minimising; the plain type follows for those that know no other.
-  const std::array<xcb_atom_t, 2> types{Atom(connection, "_NET_WM_WINDOW_TYPE_TOOLBAR"),
-                                        Atom(connection, "_NET_WM_WINDOW_TYPE_NORMAL")};
-  xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id,
-                      Atom(connection, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32,
-                      static_cast<uint32_t>(types.size()), types.data());
-  xcb_flush(connection);
-}
+
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override {
+    (void)type;
+    (void)result;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
+      const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+      if (notify->atom == extents_ && notify->window == window_.internalWinId()) {
+        changed_();
+      }
+    }
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+  xcb_atom_t extents_;
+  std::function<void()> changed_;
+};
+
+}  // namespace
 
 QMargins WindowFrame(const QWidget& window) {
   xcb_connection_t* connection = Connection();
@@ -77,4 +87,15 @@ QMargins WindowFrame(const QWidget& window) {
   }
   std::free(reply);
   return frame;
+}
+
+void WatchFrame(QWidget& window, std::function<void()> changed) {
+  xcb_connection_t* connection = Connection();
+  if (connection != nullptr) {
+    new FrameWatch(window, Atom(connection, "_NET_FRAME_EXTENTS"), std::move(changed));
+  }
+}
+
+bool MaximisedMustFit() {
+  return QGuiApplication::platformName() == QLatin1String("wayland");
 }

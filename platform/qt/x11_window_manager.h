@@ -1,17 +1,22 @@
 #pragma once
 
 #include <QMargins>
+#include <functional>
 
 class QWidget;
 
-// What the program tells an X11 window manager, and what it asks of it.
-// Elsewhere, and without a window manager, Qt's own answers stand.
-
-// Tells the window manager, before `window` is mapped, that it is a tool
-// window: framed, with a title and a close box, and never minimised. Window
-// managers decide whether to offer minimising by the window's type alone.
-void MarkAsToolWindow(QWidget& window);
+// What the program asks of an X11 window manager. Elsewhere, and without a
+// window manager, Qt's own answers stand.
 
 // The frame around `window`: on X11 the extents the window manager reports,
 // none before it has framed the window; elsewhere Qt's idea.
 QMargins WindowFrame(const QWidget& window);
+
+// Calls `changed` whenever the X11 window manager tells `window` a new
+// frame, for as long as `window` lives; elsewhere never.
+void WatchFrame(QWidget& window, std::function<void()> changed);
+
+// Whether the window system configures a maximised window at exactly its
+// size and ends a client that answers with another (Wayland): there a
+// window fixed by its size limits can't answer, and keeps its size itself.
+bool MaximisedMustFit();

@@ -51,6 +51,7 @@ Comment[ru]=Открывайте клетки поля, не задевая ми
 Exec=divlan
 Icon=$id
 Terminal=false
+StartupWMClass=divlan
 Categories=Game;LogicGame;
 Keywords=mines;minefield;puzzle;board;
 Keywords[ru]=мины;сапёр;головоломка;поле;"

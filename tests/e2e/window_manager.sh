@@ -1,21 +1,43 @@
 #!/usr/bin/env bash
-# The real program under a real window manager (openbox) in a real X server,
-# one case per run, each with a server and a manager of its own. Every check
-# reads what the X server knows: window properties, geometry, the screen.
+# The real program under a real window manager (openbox, GNOME's mutter,
+# KDE's kwin, Xfce's xfwm4) in a real X server, one case per run, each with a
+# server, a manager, a home and a D-Bus session of its own. Every check reads
+# what the X server knows: window properties, geometry, the screen.
 set -euo pipefail
 
 exe=$1
-case_name=$2
+manager_name=$2
+case_name=$3
+# The program's scale (Qt's device pixel ratio), on a screen as much larger;
+# the checks measure in the screen's pixels.
+scale=${4:-1}
+client_w=$((791 * scale))
+client_h=$((675 * scale))
 
 work=$(mktemp -d)
 pids=()
+# Ends one of the processes started here; one that doesn't heed the request
+# within two seconds (xfwm4, at times) is killed.
+stop() {
+  kill "$1" 2>/dev/null || return 0
+  for _ in $(seq 20); do
+    kill -0 "$1" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -KILL "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
 cleanup() {
   local i
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    kill "${pids[i]}" 2>/dev/null || true
-    wait "${pids[i]}" 2>/dev/null || true
+    stop "${pids[i]}"
   done
-  rm -rf "$work"
+  # A desktop's settings daemon, started by the bus, may write its files a
+  # moment longer.
+  for _ in 1 2 3 4 5; do
+    rm -rf "$work" 2>/dev/null && return 0
+    sleep 0.2
+  done
 }
 trap cleanup EXIT
 
@@ -39,11 +61,31 @@ eventually() {
   "$@"
 }
 
+# Each manager as its desktop starts it, without the rest of the desktop;
+# kwin and xfwm4 without compositing, which only slows them down here.
+start_manager() {
+  case $manager_name in
+    openbox) exec openbox --sm-disable ;;
+    mutter) exec mutter --x11 --replace --sm-disable ;;
+    kwin) KWIN_COMPOSE=N exec kwin_x11 --replace ;;
+    xfwm4) exec xfwm4 --replace --compositor=off ;;
+    *) echo "unknown manager $manager_name" && exit 2 ;;
+  esac
+}
+
+# A manager is ready once it has claimed the screen; kwin's keys only work
+# once the desktop's shortcut service is on the bus.
+manager_ready() {
+  grep -q 'window id' <<<"$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)" || return 1
+  [ "$manager_name" != kwin ] || grep -q 'boolean true' <<<"$(dbus-send --session --print-reply \
+    --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner string:org.kde.kglobalaccel)"
+}
+
 # One try at a server and a manager on it; false when the manager hasn't
 # claimed the screen within ten seconds.
 try_desktop() {
   rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "$((1280 * scale))x$((1024 * scale))x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb=$!
   pids+=("$xvfb")
   for _ in $(seq 300); do
@@ -56,15 +98,25 @@ try_desktop() {
     exit 1
   fi
   export DISPLAY=:$(cat "$work/display")
-  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  # After the display: the services the bus starts need it.
+  start_session_bus
+  start_manager >"$work/manager.log" 2>&1 &
   manager=$!
   pids+=("$manager")
-  # The manager is ready once it has claimed the screen.
   for _ in $(seq 100); do
-    grep -q 'window id' <<<"$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)" && return 0
+    manager_ready && return 0
     sleep 0.1
   done
   return 1
+}
+
+# The desktops' managers talk to their session over D-Bus.
+start_session_bus() {
+  local address
+  address=$(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=3 \
+    3>"$work/bus.pid")
+  pids+=("$(cat "$work/bus.pid")")
+  export DBUS_SESSION_BUS_ADDRESS=$address
 }
 
 # Seen rarely under heavy load: the manager can't open a display the server
@@ -76,8 +128,8 @@ start_desktop() {
   mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
   for _ in 1 2 3; do
     try_desktop && return 0
-    echo "openbox did not start on $DISPLAY:"
-    cat "$work/openbox.log" "$work/xvfb.log"
+    echo "$manager_name did not start on $DISPLAY:"
+    cat "$work/manager.log" "$work/xvfb.log"
     kill "$manager" "$xvfb" 2>/dev/null || true
     wait "$manager" "$xvfb" 2>/dev/null || true
   done
@@ -170,15 +222,97 @@ size_is() {
   [ "$cw" -eq "$2" ] && [ "$ch" -eq "$3" ]
 }
 
-# A minimise request as a task bar sends it; the window must stay on show.
-refuses_minimise() {
-  xdotool windowminimize "$1" 2>/dev/null || true
+iconic() { grep -q 'window state: Iconic' <<<"$(xprop -id "$1" WM_STATE)"; }
+states() { xprop -id "$1" _NET_WM_STATE; }
+has_state() { grep -q "_NET_WM_STATE_$2\b" <<<"$(states "$1")"; }
+lacks_states() {
+  local state
+  for state in "${@:2}"; do
+    if has_state "$1" "$state"; then
+      echo "_NET_WM_STATE holds $state"
+      return 1
+    fi
+  done
+}
+active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+
+# A minimise request as a task bar sends it. A manager that offers it may
+# minimise the window; then activating it, as a task bar or a switcher
+# does, must bring it back on show and active.
+minimise_comes_back() {
+  local window=$1 shown=${2:-$1}
+  xdotool windowminimize "$window" 2>/dev/null || true
   sleep 0.5
-  viewable "$1"
+  wmctrl -i -a "$shown"
+  eventually viewable "$window" && eventually viewable "$shown" && eventually active_is "$window"
+}
+
+# A window of another program to switch away from.
+start_other_window() {
+  xmessage -name other -geometry +0+0 other >/dev/null 2>&1 &
+  pids+=("$!")
+  other=$(timeout 10 xdotool search --sync --onlyvisible --classname '^other$' | head -n 1)
+}
+
+# From another window, Alt+Tab as a person presses it comes back to the
+# game; a manager may take a moment to grab its keys, so it is pressed
+# again while the game isn't back.
+alt_tab_returns() {
+  wmctrl -i -a "$other"
+  eventually active_is "$other" || return 1
+  for _ in 1 2 3 4 5; do
+    # Held as a person holds it: kwin's switcher takes a moment to open.
+    xdotool keydown Alt_L
+    sleep 0.3
+    xdotool key Tab
+    sleep 0.3
+    xdotool keyup Alt_L
+    eventually_short active_is "$main" && return 0
+  done
+  echo "Alt+Tab left $(xdotool getactivewindow 2>/dev/null) active"
+  return 1
+}
+
+eventually_short() {
+  for _ in $(seq 10); do
+    "$@" 2>/dev/null && return 0
+    sleep 0.2
+  done
+  return 1
+}
+
+# A state request as a pager or a task bar sends it, and its withdrawal;
+# the client stays at its size throughout, and no state is left over.
+state_request_keeps_size() {
+  wmctrl -i -r "$main" -b "add,$1"
+  sleep 0.7
+  size_is "$main" "$client_w" "$client_h" || echo "with $1 the client is ${cw}x$ch"
+  size_is "$main" "$client_w" "$client_h" || return 1
+  wmctrl -i -r "$main" -b "remove,$1"
+  sleep 0.5
+  eventually size_is "$main" "$client_w" "$client_h" && lacks_states "$main" FULLSCREEN MAXIMIZED_HORZ MAXIMIZED_VERT
+}
+
+# Alt+F4 as a person presses it; again, as above, while the manager may not
+# have grabbed its keys yet.
+press_alt_f4() {
+  for _ in 1 2 3 4 5; do
+    xdotool keydown Alt_L key F4 keyup Alt_L
+    eventually_short eval '! program_running' && return 0
+  done
+  return 0
+}
+
+# The window's class is the one the desktop entry names, so that a shell
+# can match the window to its launcher.
+class_matches_entry() {
+  local entry_class
+  entry_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+  [ -n "$entry_class" ] && grep -q "\"$entry_class\"\$" <<<"$(xprop -id "$main" WM_CLASS)"
 }
 
 start_game() {
-  "$exe" 2>"$work/divlan.log" &
+  QT_SCALE_FACTOR=$scale "$exe" 2>"$work/divlan.log" &
   game=$!
   pids+=("$game")
   main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Дивлан$' | head -n 1)
@@ -186,10 +320,11 @@ start_game() {
   settle "$main"
 }
 
-# Client coordinates of the main window to the screen's.
+# Client coordinates of the main window, in the program's pixels, to the
+# screen's.
 click_client() {
   read_geometry "$main"
-  xdotool mousemove "$((cx + $1))" "$((cy + $2))" click 1
+  xdotool mousemove "$((cx + $1 * scale))" "$((cy + $2 * scale))" click 1
 }
 start_x=$((2 + 189 + 332 + 37))
 start_y=$((2 + 4 + 8 + 12))
@@ -244,14 +379,18 @@ transient_for_main() {
 
 modal() { grep -q _NET_WM_STATE_MODAL <<<"$(xprop -id "$box" _NET_WM_STATE)"; }
 
-# The width of the widest run of white text in the box's title bar, letters
-# less than six pixels apart taken as one word: "divlan" in full is wider
-# than an ellipsis with a letter either side, and the buttons stand apart.
+# The width of the widest run of text in the box's title bar: columns whose
+# pixels differ from the bar's own colour (taken at the middle of its top
+# row), letters less than six pixels apart taken as one word. "divlan" in
+# full is wider than an ellipsis with a letter either side, and the icon
+# and buttons stand apart.
 title_text_width() {
   read_geometry "$box"
-  import -window root -crop "$((cw + fl + fr))x$ft+$((cx - fl))+$((cy - ft))" +repage \
+  import -window root -crop "$((cw + fl + fr))x$((ft - 4))+$((cx - fl))+$((cy - ft + 2))" +repage \
     "$work/title.png"
-  convert "$work/title.png" -fuzz 8% -fill black +opaque white -fill white -opaque white \
+  local bar
+  bar=$(convert "$work/title.png" -format "%[pixel:p{$(((cw + fl + fr) / 2)),1}]" info:)
+  convert "$work/title.png" -fuzz 25% -fill black -opaque "$bar" -fill white +opaque black \
     -scale "x1!" -threshold 0 txt:- |
     awk -F'[,:]' '/#FFFFFF/ {
         x = $1
@@ -270,39 +409,71 @@ caption_readable() {
 
 count_red() {
   read_geometry "$main"
-  import -window root -crop "20x20+$((cx + $1 - 10))+$((cy + $2 - 10))" +repage "$work/cell.png"
+  local side=$((20 * scale))
+  import -window root -crop "${side}x$side+$((cx + ($1 - 10) * scale))+$((cy + ($2 - 10) * scale))" \
+    +repage "$work/cell.png"
   convert "$work/cell.png" -fuzz 12% -fill black +opaque '#ff0000' -fill white -opaque '#ff0000' \
     -format '%[fx:round(mean*w*h)]' info:
 }
-lost_cell_red() { [ "$(count_red "$(cell_x 1)" "$(cell_y 9)")" -ge 400 ]; }
+lost_cell_red() { [ "$(count_red "$(cell_x 1)" "$(cell_y 9)")" -ge $((400 * scale * scale)) ]; }
 
 icon_is_ours() {
   # Opaque pure red, as in the drawing's lost cell; Qt's default has none.
   grep -Eq '(= |, )4294901760(,|$)' <<<"$(xprop -id "$main" -f _NET_WM_ICON 32c _NET_WM_ICON)"
 }
 
+# The box moved away from the centre as a person drags it; where it then
+# stands is kept in moved_x, moved_y.
+move_box() {
+  wmctrl -i -r "$box" -e 0,100,100,-1,-1
+  eventually eval 'read_geometry "$box"; [ "$cx" -lt 300 ]'
+  read_geometry "$box"
+  moved_x=$cx moved_y=$cy
+}
+box_stays_moved() {
+  start_other_window
+  wmctrl -i -a "$other"
+  eventually active_is "$other"
+  wmctrl -i -a "$box"
+  eventually active_is "$box"
+  sleep 0.5
+  read_geometry "$box"
+  [ "$cx" -eq "$moved_x" ] && [ "$cy" -eq "$moved_y" ] || {
+    echo "the box went from $moved_x,$moved_y to $cx,$cy"
+    return 1
+  }
+}
+
 box_checks() {
   wait_for_box
   check "the box is transient for the main window" transient_for_main
   check "the box is modal" modal
-  check "the box offers neither minimise nor maximise" \
-    offers_none_of "$box" MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT
+  check "the box offers no maximise" offers_none_of "$box" MAXIMIZE_HORZ MAXIMIZE_VERT
   check "the box offers a close box" offers "$box" CLOSE
   check "the box is captioned divlan" title_is "$box" divlan
   check "the caption is readable in the title bar" caption_readable
   check "the box is framed by the manager" framed "$box"
   check "the box's frame is centred on the screen" frame_centred "$box"
+  move_box
+  click_client 100 100
+  sleep 0.5
+  check "a click on the main window leaves the box active" eventually active_is "$box"
+  check "the moved box stays where it was put, also once active again" box_stays_moved
   check "the main window refuses the close request while the box is open" \
     eval 'wmctrl -i -c "$main"; sleep 0.5; program_running && viewable "$main" && viewable "$box"'
-  check "the box refuses to be minimised" refuses_minimise "$box"
+  check "a minimised box comes back with the main window" minimise_comes_back "$box" "$main"
+  check "a minimised main window comes back with its box" \
+    eval 'xdotool windowminimize "$main"; sleep 0.5; wmctrl -i -a "$main"; eventually viewable "$main" && eventually viewable "$box" && eventually active_is "$box"'
   wmctrl -i -c "$box"
   check "closing the box closes it" \
     eventually eval '! xdotool search --onlyvisible --name "^divlan$" >/dev/null'
+  check "the main window is active again" eventually active_is "$main"
 }
 
 # Between the ellipsed title a narrow box showed ("d…n", 27 pixels) and the
-# whole word (37) in openbox's default theme and font.
+# whole word (37 and more) in the managers' default themes and fonts.
 min_title_width=32
+entry=$(dirname "$0")/../../data/org.example.divlan.desktop
 
 case $case_name in
   main_window)
@@ -310,16 +481,24 @@ case $case_name in
     start_game
     check "the title is Дивлан" title_is "$main" Дивлан
     check "a close box is offered" offers "$main" CLOSE
-    check "no maximise, minimise or resize is offered" \
-      offers_none_of "$main" MINIMIZE MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE
+    check "no maximise or resize is offered" \
+      offers_none_of "$main" MAXIMIZE_HORZ MAXIMIZE_VERT RESIZE
     check "the window is framed by the manager" framed "$main"
     check "the frame is centred on the screen" frame_centred "$main"
     check "the window shows the program's icon" icon_is_ours
+    check "the window is listed by task bars and pagers" lacks_states "$main" SKIP_TASKBAR SKIP_PAGER
+    check "the window's class is the desktop entry's" class_matches_entry
+    start_other_window
+    check "Alt+Tab from another window comes back to the game" alt_tab_returns
+    check "a minimised window comes back when activated" minimise_comes_back "$main"
+    check "fullscreen leaves the client at 791 x 675" state_request_keeps_size fullscreen
+    check "maximise leaves the client at 791 x 675" \
+      state_request_keeps_size maximized_vert,maximized_horz
     xdotool windowsize "$main" 500 400
     wmctrl -i -r "$main" -e 0,-1,-1,1000,800
     sleep 0.5
-    check "a resize request leaves the client at 791 x 675" size_is "$main" 791 675
-    check "the window refuses to be minimised" refuses_minimise "$main"
+    check "a resize request leaves the client at 791 x 675" size_is "$main" "$client_w" "$client_h"
+    check "the frame is still centred on the screen" frame_centred "$main"
     wmctrl -i -c "$main"
     check "the close request ends the program with status 0" ends_with_status_zero
     ;;
@@ -347,8 +526,9 @@ case $case_name in
     sleep 0.3
     click_client "$(cell_x 0)" "$(cell_y 0)"
     sleep 0.3
-    wmctrl -i -c "$main"
-    check "closing while a game runs ends the program with status 0" ends_with_status_zero
+    wmctrl -i -a "$main"
+    press_alt_f4
+    check "Alt+F4 while a game runs ends the program with status 0" ends_with_status_zero
     ;;
   *)
     echo "unknown case $case_name"
@@ -356,5 +536,5 @@ case $case_name in
     ;;
 esac
 
-echo "e2e $case_name: $failures failed"
+echo "e2e $manager_name $case_name at scale $scale: $failures failed"
 [ "$failures" -eq 0 ]

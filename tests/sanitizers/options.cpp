@@ -23,7 +23,12 @@ const char* __lsan_default_suppressions() {
       // With no session bus to be found, libdbus runs its helper to start
       // one; when the helper is missing, it drops the buffer it read the
       // helper's answer into.
-      "leak:libdbus-1.so\n";
+      "leak:libdbus-1.so\n"
+      // On Wayland, Qt's plugin leaves proxies of the connection it closes
+      // at the end to libwayland, and Mesa's EGL, which it starts for its
+      // decorations, keeps what its driver made before it unloads it.
+      "leak:libwayland-client.so\n"
+      "leak:libEGL_mesa.so\n";
 }
 
 }  // extern "C"

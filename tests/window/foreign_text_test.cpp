@@ -1,6 +1,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMimeData>
 #include <QScreen>
 #include <functional>
@@ -86,6 +88,27 @@ INSTANTIATE_TEST_SUITE_P(
                             Pasted([](QClipboard& clipboard) { clipboard.setText("\t1\n2"); }),
                             "\t1\n2"}),
     [](const testing::TestParamInfo<Foreign>& info) { return info.param.name; });
+
+// Markup typed into a field is shown in the refusal as it was typed: the
+// box's text is laid out as wide as the characters themselves, where
+// rendered markup would lose its tags and be narrower.
+TEST_F(Form1Test, RefusedMarkupIsShownAsTyped) {
+  form->FocusControl(form->Edit1, TFocusReason::Tab);
+  TypeText(*form, "<b>5</b>&amp;");
+  const QString shown = "'<b>5</b>&amp;' is not a valid integer value.";
+  int laidOut = 0;
+  int needed = 0;
+  CloseNextMessageBox([&] { PressStart(); },
+                      [&](QMessageBox& box) {
+                        const auto* label = box.findChild<QLabel*>("qt_msgbox_label");
+                        ASSERT_NE(label, nullptr);
+                        EXPECT_EQ(label->text(), shown);
+                        laidOut = label->sizeHint().width();
+                        needed = QFontMetrics(label->font()).horizontalAdvance(shown);
+                        box.button(QMessageBox::Ok)->click();
+                      });
+  EXPECT_GE(laidOut, needed);
+}
 
 // 100000 characters pasted: the box shows both ends of the message and
 // fits on the screen; the field keeps them all.

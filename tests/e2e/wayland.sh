@@ -1,0 +1,290 @@
+#!/usr/bin/env bash
+# The real program on Wayland, under Weston. Weston runs on an X server of
+# its own, whose pointer and keyboard are its seat (its headless back end
+# has none, and nothing else can press a decoration's button). What the
+# compositor configured and what the program answered are read from the
+# program's own protocol log; where its windows stand, from Weston's scene
+# graph; what they show, from the screen.
+#   desktop: Weston's desktop shell; maximise the window and the box with
+#            their decorations' buttons, a game to a loss, close the window.
+#   kiosk:   Weston's kiosk shell, which configures every window fullscreen.
+set -euo pipefail
+
+exe=$1
+case_name=$2
+
+work=$(mktemp -d)
+pids=()
+# Ends one of the processes started here; one that doesn't heed the request
+# within two seconds (xfwm4, at times) is killed.
+stop() {
+  kill "$1" 2>/dev/null || return 0
+  for _ in $(seq 20); do
+    kill -0 "$1" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -KILL "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
+cleanup() {
+  local i
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    stop "${pids[i]}"
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+check() {
+  local what=$1
+  shift
+  if ! "$@"; then
+    failures=$((failures + 1))
+    echo "FAILED: $what"
+  fi
+}
+
+eventually() {
+  for _ in $(seq 100); do
+    "$@" 2>/dev/null && return 0
+    sleep 0.1
+  done
+  "$@"
+}
+
+start_weston() {
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  pids+=("$!")
+  for _ in $(seq 300); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+  done
+  export DISPLAY=:$(cat "$work/display")
+  unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+  export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/runtime
+  mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+  weston --backend=x11-backend.so --use-pixman --socket=divlan --width=1280 --height=1024 \
+    --debug "$@" >"$work/weston.log" 2>&1 &
+  pids+=("$!")
+  for _ in $(seq 100); do
+    [ -S "$XDG_RUNTIME_DIR/divlan" ] && return 0
+    sleep 0.1
+  done
+  echo "weston did not start"
+  cat "$work/weston.log"
+  exit 1
+}
+
+start_game() {
+  # Under the sanitizers a leak's whole stack is walked: Mesa's lie under
+  # its driver's code, unloaded by then, which the quick walk stops at.
+  ASAN_OPTIONS=fast_unwind_on_malloc=0 WAYLAND_DISPLAY=divlan QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client "$exe" \
+    2>"$work/protocol.log" &
+  game=$!
+  pids+=("$game")
+  eventually view_of Дивлан >/dev/null
+  main=$(toplevel_titled Дивлан)
+  # The compositor hears the server's pointer once it has entered its
+  # output afresh.
+  xdotool mousemove 1 1
+  sleep 0.3
+}
+
+program_running() { kill -0 "$game" 2>/dev/null; }
+
+# The program's xdg_toplevel object with this title.
+toplevel_titled() {
+  sed -n "s/.*-> xdg_toplevel@\([0-9]*\)\.set_title(\"$1\").*/\1/p" "$work/protocol.log" | tail -n 1
+}
+
+# The place of the program's window with this title on the output, from
+# the scene graph: vx, vy, vw, vh.
+view_of() {
+  local place
+  place=$(WAYLAND_DISPLAY=divlan timeout 5 weston-debug scene-graph 2>/dev/null |
+    grep -A 1 "top-level window '$1' of" | sed -n 's/.*position: (\(.*\), \(.*\)) -> (\(.*\), \(.*\)).*/\1 \2 \3 \4/p' |
+    head -n 1)
+  [ -n "$place" ] || return 1
+  local x2 y2
+  read -r vx vy x2 y2 <<<"$place"
+  vw=$((x2 - vx))
+  vh=$((y2 - vy))
+}
+
+# Where the window's surface begins on the screen, into ox, oy: the pointer
+# is put over it, and the surface tells where it entered.
+origin_of() {
+  view_of "$1" || {
+    echo "no window $1 on the screen; the program $(program_running && echo runs || echo has ended)"
+    return 1
+  }
+  local px=$((vx + vw / 2)) py=$((vy + vh / 2)) local_at
+  xdotool mousemove "$px" "$py"
+  sleep 0.4
+  local_at=$(grep -E 'wl_pointer@[0-9]+\.(enter|motion)\(' "$work/protocol.log" | tail -n 1 |
+    sed 's/.*, \([0-9.]*\), \([0-9.]*\))$/\1 \2/')
+  local lx ly
+  read -r lx ly <<<"$local_at"
+  ox=$((px - ${lx%.*}))
+  oy=$((py - ${ly%.*}))
+}
+
+click_at() {
+  xdotool mousemove "$1" "$2"
+  sleep 0.3
+  xdotool click 1
+}
+
+# Qt's own decoration: a 30-pixel bar over a 3-pixel border, its buttons 18
+# pixels wide, 5 apart and 8 from the right edge: close, maximise, minimise.
+decoration_top=30
+decoration_side=3
+press_decoration_button() {
+  origin_of "$1"
+  local from_right
+  case $2 in
+    close) from_right=$((8 + 9)) ;;
+    maximise) from_right=$((8 + 18 + 5 + 9)) ;;
+  esac
+  click_at $((ox + vw - from_right)) $((oy + decoration_top / 2))
+}
+
+click_client() {
+  origin_of Дивлан
+  click_at $((ox + decoration_side + $1)) $((oy + decoration_top + $2))
+}
+
+# The first board of a run with 10, 10 and 25 has a mine at (1, 9).
+lose_game() {
+  click_client $((2 + 189 + 332 + 37)) $((2 + 4 + 8 + 12))
+  sleep 0.3
+  click_client $((290 + 21 + 10)) $((53 + 206 + 21 * 9 + 10))
+  eventually view_of divlan
+  box=$(toplevel_titled divlan)
+}
+
+# Configures the compositor sent one toplevel with a size of its choosing.
+sized_configures() { grep -c "xdg_toplevel@$1\.configure([1-9]" "$work/protocol.log" || true; }
+more_sized_configures() { [ "$(sized_configures "$1")" -gt "$2" ]; }
+
+size_is() {
+  view_of "$1"
+  [ "$vw" -eq "$2" ] && [ "$vh" -eq "$3" ]
+}
+
+# Kept its size, and stays so a while longer.
+keeps_size() {
+  eventually size_is "$@" || {
+    echo "$1 is ${vw}x$vh"
+    return 1
+  }
+  sleep 1
+  program_running && size_is "$@"
+}
+
+app_id_is_entry() {
+  grep -q "xdg_toplevel@$1\.set_app_id(\"org.example.divlan\")" "$work/protocol.log"
+}
+box_belongs_to_main() { grep -q "xdg_toplevel@$box\.set_parent(xdg_toplevel@$main)" "$work/protocol.log"; }
+
+# The width of the dark text in the box's title bar, between the icon and
+# the buttons; "divlan" cut to "div" is half as wide.
+title_text_width() {
+  origin_of divlan
+  import -window root -crop "$((vw - 35 - 77))x20+$((ox + 35))+$((oy + 5))" +repage "$work/title.png"
+  convert "$work/title.png" -colorspace gray -threshold 50% -negate -scale "x1!" -threshold 0 txt:- |
+    awk -F'[,:]' '/#FFFFFF|gray\(255\)/ {if (first == "") first = $1; last = $1}
+      END {print (first == "" ? 0 : last - first + 1)}'
+}
+caption_in_full() {
+  local width
+  width=$(title_text_width)
+  [ "$width" -ge 32 ] || echo "title text $width pixels wide"
+  [ "$width" -ge 32 ]
+}
+
+# Most of the lost cell is red (the pointer's place on a surface is told
+# to a pixel's fraction, so the crop may stand a pixel off); a mine's "B"
+# has a few red pixels.
+lost_cell_red() {
+  origin_of Дивлан
+  local x=$((ox + decoration_side + 290 + 21)) y=$((oy + decoration_top + 53 + 206 + 21 * 9))
+  import -window root -crop "20x20+$x+$y" +repage "$work/cell.png"
+  [ "$(convert "$work/cell.png" -fuzz 12% -fill black +opaque '#ff0000' -fill white \
+    -opaque '#ff0000' -format '%[fx:round(mean*w*h)]' info:)" -ge 300 ]
+}
+
+ends_with_status_zero() {
+  local status=0
+  for _ in $(seq 100); do
+    program_running || break
+    sleep 0.1
+  done
+  if program_running; then
+    echo "still running"
+    return 1
+  fi
+  wait "$game" || status=$?
+  [ "$status" -eq 0 ] || {
+    echo "ended with status $status"
+    tail -n 3 "$work/protocol.log"
+  }
+  [ "$status" -eq 0 ]
+}
+
+case $case_name in
+  desktop)
+    start_weston
+    start_game
+    check "the window's app id is the desktop entry's" app_id_is_entry "$main"
+    view_of Дивлан
+    normal_w=$vw normal_h=$vh
+    check "the window is 791 x 675 inside its decoration" \
+      [ $((normal_w - 2 * decoration_side)) -eq 791 -a $((normal_h - decoration_top - decoration_side)) -eq 675 ]
+    before=$(sized_configures "$main")
+    press_decoration_button Дивлан maximise
+    check "maximise brings a configure of the compositor's size" \
+      eventually more_sized_configures "$main" "$before"
+    check "after it the window has its size again" keeps_size Дивлан "$normal_w" "$normal_h"
+    lose_game
+    check "the loss box is the window's dialog" box_belongs_to_main
+    check "the box's app id is the desktop entry's" app_id_is_entry "$box"
+    check "the box's caption is shown in full" caption_in_full
+    view_of divlan
+    box_w=$vw box_h=$vh
+    before=$(sized_configures "$box")
+    press_decoration_button divlan maximise
+    check "maximise brings the box a configure of the compositor's size" \
+      eventually more_sized_configures "$box" "$before"
+    check "after it the box has its size again" keeps_size divlan "$box_w" "$box_h"
+    xdotool key Return
+    check "Enter closes the box" eventually eval '! view_of divlan'
+    check "the lost cell turns red" eventually lost_cell_red
+    press_decoration_button Дивлан close
+    check "the close box ends the program with status 0" ends_with_status_zero
+    ;;
+  kiosk)
+    start_weston --shell=kiosk-shell.so
+    # Qt leaves a fullscreen window undecorated.
+    decoration_top=0 decoration_side=0
+    start_game
+    check "the compositor configures the window at its own size" \
+      eventually more_sized_configures "$main" 0
+    check "the window keeps 791 x 675" keeps_size Дивлан 791 675
+    lose_game
+    check "the loss box is the window's dialog" box_belongs_to_main
+    check "the program runs on with the box up" eval 'sleep 1; program_running'
+    xdotool key Return
+    check "Enter closes the box" eventually eval '! view_of divlan'
+    check "the lost cell turns red" eventually lost_cell_red
+    check "the program runs on" program_running
+    ;;
+  *)
+    echo "unknown case $case_name"
+    exit 2
+    ;;
+esac
+
+echo "e2e wayland $case_name: $failures failed"
+[ "$failures" -eq 0 ]
