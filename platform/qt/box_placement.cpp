@@ -1,9 +1,9 @@
 #include "platform/qt/box_placement.h"
 
 #include <QAbstractButton>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QFontMetrics>
-#include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
@@ -22,10 +22,12 @@ void RoomForTitle(QMessageBox& box) {
   QFont font = box.font();
   font.setPixelSize(14);
   constexpr int kIconAndButtons = 2 * 80;
-  auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-  if (label != nullptr) {
-    label->setMinimumWidth(QFontMetrics(font).horizontalAdvance(box.windowTitle()) +
-                           kIconAndButtons);
+  // The buttons' row, not the text: a text with a width of its own set
+  // would no longer wrap, and a long one would be cut.
+  auto* buttons = box.findChild<QDialogButtonBox*>(QStringLiteral("qt_msgbox_buttonbox"));
+  if (buttons != nullptr) {
+    buttons->setMinimumWidth(QFontMetrics(font).horizontalAdvance(box.windowTitle()) +
+                             kIconAndButtons);
   }
 }
 
