@@ -4,7 +4,9 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QScreen>
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -110,10 +112,19 @@ TEST_F(Form1Test, RefusedMarkupIsShownAsTyped) {
   EXPECT_GE(laidOut, needed);
 }
 
-// 100000 characters pasted: the box shows both ends of the message and
-// fits on the screen; the field keeps them all.
-// The parameter is the text's word length: one word, or words of one digit.
-class HugePasteTest : public Form1Test, public testing::WithParamInterface<int> {};
+// 100000 characters pasted: the box shows both ends of the message, laid
+// out within the room a box's text is given (half the screen each way) and
+// filling the side of it that the text ran out of; the field keeps them all.
+enum class Bound { Width, Height };
+
+struct Huge {
+  const char* name;
+  int wordLength;
+  // The room's side that the whole text would overflow first.
+  Bound bound;
+};
+
+class HugePasteTest : public Form1Test, public testing::WithParamInterface<Huge> {};
 
 std::string HugeText(int wordLength) {
   std::string text;
@@ -125,22 +136,41 @@ std::string HugeText(int wordLength) {
   return text;
 }
 
-TEST_P(HugePasteTest, IsShortenedInABoxThatFitsTheScreen) {
-  const std::string text = HugeText(GetParam());
+int WidestRun(const QFontMetrics& metrics, const QString& text) {
+  int widest = 0;
+  for (const QString& run : text.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts)) {
+    widest = std::max(widest, metrics.horizontalAdvance(run));
+  }
+  return widest;
+}
+
+struct ShownText {
+  QRect frame;
+  QRect screen;
+  QSize label;
+  QFont font;
+};
+
+TEST_P(HugePasteTest, IsShortenedToTheRoomOfABoxThatFitsTheScreen) {
+  const std::string text = HugeText(GetParam().wordLength);
   ASSERT_EQ(text.size(), 100000u);
   QApplication::clipboard()->setText(QString::fromStdString(text));
   form->FocusControl(form->Edit1, TFocusReason::Tab);
   TypeKey(*form, Qt::Key_V, Qt::ControlModifier);
   ASSERT_EQ(form->Edit1->Text(), text);
 
-  QRect frame;
-  QRect screen;
-  const SeenMessageBox box = CloseNextMessageBox([&] { PressStart(); },
-                                                 [&](QMessageBox& shown) {
-                                                   frame = shown.frameGeometry();
-                                                   screen = shown.screen()->availableGeometry();
-                                                   shown.button(QMessageBox::Ok)->click();
-                                                 });
+  ShownText seen;
+  const SeenMessageBox box =
+      CloseNextMessageBox([&] { PressStart(); },
+                          [&](QMessageBox& shown) {
+                            seen.frame = shown.frameGeometry();
+                            seen.screen = shown.screen()->availableGeometry();
+                            const auto* label = shown.findChild<QLabel*>("qt_msgbox_label");
+                            ASSERT_NE(label, nullptr);
+                            seen.label = label->size();
+                            seen.font = label->font();
+                            shown.button(QMessageBox::Ok)->click();
+                          });
 
   const std::string end = "7' is not a valid integer value.";
   EXPECT_LT(box.text.size(), 2000u);
@@ -148,15 +178,38 @@ TEST_P(HugePasteTest, IsShortenedInABoxThatFitsTheScreen) {
   EXPECT_NE(box.text.find("…"), std::string::npos);
   ASSERT_GT(box.text.size(), end.size());
   EXPECT_EQ(box.text.substr(box.text.size() - end.size()), end);
-  EXPECT_TRUE(screen.contains(frame)) << "a box of " << frame.width() << " x " << frame.height();
+  EXPECT_TRUE(seen.screen.contains(seen.frame))
+      << "a box of " << seen.frame.width() << " x " << seen.frame.height();
+
+  const QSize room = seen.screen.size() / 2;
+  EXPECT_LE(seen.label.width(), room.width());
+  EXPECT_LE(seen.label.height(), room.height());
+  // Laid out in the label's own width, nothing of the text is clipped.
+  const QFontMetrics metrics(seen.font);
+  const QString shown = QString::fromStdString(box.text);
+  const QRect inLabel =
+      metrics.boundingRect(QRect(0, 0, seen.label.width(), 1 << 24), Qt::TextWordWrap, shown);
+  EXPECT_LE(inLabel.width(), seen.label.width());
+  EXPECT_LE(inLabel.height(), seen.label.height());
+  // A run without white space is kept to the room's width, and where the
+  // text ran out of width, its run fills most of it.
+  const int widest = WidestRun(metrics, shown);
+  EXPECT_LE(widest, room.width());
+  if (GetParam().bound == Bound::Width) {
+    EXPECT_GE(widest, room.width() * 3 / 4);
+  } else {
+    const QRect laidOut =
+        metrics.boundingRect(QRect(0, 0, room.width(), 1 << 24), Qt::TextWordWrap, shown);
+    EXPECT_GE(laidOut.height(), room.height() / 4);
+  }
   EXPECT_EQ(form->Edit1->Text(), text);
   EXPECT_TRUE(form->Button1->Enabled());
   EXPECT_EQ(form->ComponentCount(), 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, HugePasteTest, testing::Values(100000, 1),
-                         [](const testing::TestParamInfo<int>& info) {
-                           return info.param == 1 ? "many_words" : "one_word";
-                         });
+INSTANTIATE_TEST_SUITE_P(Texts, HugePasteTest,
+                         testing::Values(Huge{"one_word", 100000, Bound::Width},
+                                         Huge{"many_words", 1, Bound::Height}),
+                         [](const testing::TestParamInfo<Huge>& info) { return info.param.name; });
 
 }  // namespace
