@@ -28,3 +28,6 @@ endif()
 # person running a test by hand all get the same.
 add_library(divlan_sanitizer_options OBJECT ${PROJECT_SOURCE_DIR}/tests/sanitizers/options.cpp)
 target_link_libraries(divlan_build INTERFACE $<TARGET_OBJECTS:divlan_sanitizer_options>)
+# The objects named above are no dependency of their own: every program
+# waits for them through this.
+add_dependencies(divlan_build divlan_sanitizer_options)
