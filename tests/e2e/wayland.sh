@@ -15,52 +15,15 @@ case_name=$2
 
 work=$(mktemp -d)
 pids=()
-# Ends one of the processes started here; one that doesn't heed the request
-# within two seconds (xfwm4, at times) is killed.
-stop() {
-  kill "$1" 2>/dev/null || return 0
-  for _ in $(seq 20); do
-    kill -0 "$1" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -KILL "$1" 2>/dev/null || true
-  wait "$1" 2>/dev/null || true
-}
+. "$(dirname "$0")/../support/display_session.sh"
 cleanup() {
-  local i
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    stop "${pids[i]}"
-  done
+  stop_all
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-failures=0
-check() {
-  local what=$1
-  shift
-  if ! "$@"; then
-    failures=$((failures + 1))
-    echo "FAILED: $what"
-  fi
-}
-
-eventually() {
-  for _ in $(seq 100); do
-    "$@" 2>/dev/null && return 0
-    sleep 0.1
-  done
-  "$@"
-}
-
 start_weston() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  pids+=("$!")
-  for _ in $(seq 300); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-  done
-  export DISPLAY=:$(cat "$work/display")
+  start_xvfb
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY
   export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/runtime
   mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"

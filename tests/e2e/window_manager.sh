@@ -16,22 +16,9 @@ client_h=$((675 * scale))
 
 work=$(mktemp -d)
 pids=()
-# Ends one of the processes started here; one that doesn't heed the request
-# within two seconds (xfwm4, at times) is killed.
-stop() {
-  kill "$1" 2>/dev/null || return 0
-  for _ in $(seq 20); do
-    kill -0 "$1" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -KILL "$1" 2>/dev/null || true
-  wait "$1" 2>/dev/null || true
-}
+. "$(dirname "$0")/../support/display_session.sh"
 cleanup() {
-  local i
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-    stop "${pids[i]}"
-  done
+  stop_all
   # A desktop's settings daemon, started by the bus, may write its files a
   # moment longer.
   for _ in 1 2 3 4 5; do
@@ -40,26 +27,6 @@ cleanup() {
   done
 }
 trap cleanup EXIT
-
-failures=0
-check() {
-  local what=$1
-  shift
-  if ! "$@"; then
-    failures=$((failures + 1))
-    echo "FAILED: $what"
-  fi
-}
-
-# Runs a check until it holds, for up to ten seconds: what a step changes on
-# a loaded machine may take a while to show.
-eventually() {
-  for _ in $(seq 100); do
-    "$@" 2>/dev/null && return 0
-    sleep 0.1
-  done
-  "$@"
-}
 
 # Each manager as its desktop starts it, without the rest of the desktop;
 # kwin and xfwm4 without compositing, which only slows them down here.
@@ -84,20 +51,7 @@ manager_ready() {
 # One try at a server and a manager on it; false when the manager hasn't
 # claimed the screen within ten seconds.
 try_desktop() {
-  rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 "$((1280 * scale))x$((1024 * scale))x24" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  xvfb=$!
-  pids+=("$xvfb")
-  for _ in $(seq 300); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-  done
-  if [ ! -s "$work/display" ]; then
-    echo "Xvfb did not start"
-    cat "$work/xvfb.log"
-    exit 1
-  fi
-  export DISPLAY=:$(cat "$work/display")
+  start_xvfb "$((1280 * scale))x$((1024 * scale))"
   # After the display: the services the bus starts need it.
   start_session_bus
   start_manager >"$work/manager.log" 2>&1 &
