@@ -6,10 +6,10 @@
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QScreen>
-#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/qt/imposed_states.h"
 #include "platform/qt/x11_window_manager.h"
 
 namespace {
@@ -59,6 +59,7 @@ void BoxPlacement::Prepare(QMessageBox& box, QWidget* owner) {
                            Qt::WindowCloseButtonHint);
   RoomForTitle(box);
   box.installEventFilter(new BoxPlacement(box, owner));
+  new ImposedStates(box);
 }
 
 bool BoxPlacement::eventFilter(QObject* watched, QEvent* event) {
@@ -71,8 +72,10 @@ bool BoxPlacement::eventFilter(QObject* watched, QEvent* event) {
   if (watched == &box_ && event->type() == QEvent::Close) {
     KeepOwnerFromFocus(false);
   }
-  if (watched == &box_ && MaximisedMustFit()) {
-    AnswerCompositor(event->type());
+  if (watched == &box_ && event->type() == QEvent::WindowActivate && MaximisedMustFit()) {
+    // The box answers a maximised configure at the compositor's size: its
+    // own size is its least.
+    box_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   }
   return QObject::eventFilter(watched, event);
 }
@@ -84,22 +87,6 @@ void BoxPlacement::Place() {
   const QMargins frame = WindowFrame(box_);
   placedByFrame_ = !frame.isNull();
   CentreOnScreen(frame);
-}
-
-void BoxPlacement::AnswerCompositor(QEvent::Type type) {
-  // The box keeps its size by asking to leave a maximised state, which it
-  // must first take at the compositor's size and show; once, should the
-  // compositor insist.
-  if (type == QEvent::WindowActivate) {
-    box_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  } else if (type == QEvent::WindowStateChange && box_.isMaximized() && !leftMaximised_) {
-    leftMaximised_ = true;
-    askAfterPaint_ = true;
-  } else if (type == QEvent::Paint && askAfterPaint_) {
-    askAfterPaint_ = false;
-    QTimer::singleShot(0, this,
-                       [this] { box_.setWindowState(box_.windowState() & ~Qt::WindowMaximized); });
-  }
 }
 
 void BoxPlacement::KeepOwnerFromFocus(bool keep) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QEvent>
 #include <QMargins>
 #include <QObject>
 #include <QPointer>
@@ -24,7 +23,6 @@ class BoxPlacement : public QObject {
   void Place();
   void CentreOnScreen(const QMargins& frame);
   void KeepOwnerFromFocus(bool keep);
-  void AnswerCompositor(QEvent::Type type);
 
   QMessageBox& box_;
   QPointer<QWidget> owner_;
@@ -32,6 +30,4 @@ class BoxPlacement : public QObject {
   // Placed by its frame: some managers tell the frame only after they
   // have activated the box, which is then placed once more.
   bool placedByFrame_ = false;
-  bool leftMaximised_ = false;
-  bool askAfterPaint_ = false;
 };

@@ -6,7 +6,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -19,6 +18,7 @@
 #include "platform/canvas.h"
 #include "platform/qt/accessibility_bridge.h"
 #include "platform/qt/font_cache.h"
+#include "platform/qt/imposed_states.h"
 #include "platform/qt/qt_paint_backend.h"
 #include "platform/qt/x11_window_manager.h"
 
@@ -113,8 +113,6 @@ void Guarded(Call&& call) {
     }
   }
 }
-
-constexpr Qt::WindowStates kImposedStates = Qt::WindowMaximized | Qt::WindowFullScreen;
 
 }  // namespace
 
@@ -220,10 +218,6 @@ void QtFormHost::paintEvent(QPaintEvent* event) {
     }
   });
   form_.Painted(rects);
-  if (askAfterPaint_) {
-    askAfterPaint_ = false;
-    QTimer::singleShot(0, this, [this] { AskToLeave(); });
-  }
 }
 
 void QtFormHost::PaintBeyondForm(QPainter& painter, const QRegion& region) {
@@ -313,37 +307,6 @@ void QtFormHost::focusOutEvent(QFocusEvent* event) {
   (void)event;
 }
 
-void QtFormHost::changeEvent(QEvent* event) {
-  QWidget::changeEvent(event);
-  if (event->type() != QEvent::WindowStateChange || !fixedSize_ || asking_) {
-    return;
-  }
-  const Qt::WindowStates imposed = windowState() & kImposedStates;
-  if (imposed == Qt::WindowNoState) {
-    leaving_ = Qt::WindowNoState;
-  } else if (leaving_ == Qt::WindowNoState) {
-    LeaveImposedState(imposed);
-  }
-}
-
-void QtFormHost::LeaveImposedState(Qt::WindowStates imposed) {
-  // Some window managers make even a fixed window fullscreen on request; it
-  // asks to be its own size again. A Wayland compositor hears that only once
-  // the window has shown itself in the new state.
-  leaving_ = imposed;
-  if (MaximisedMustFit()) {
-    askAfterPaint_ = true;
-  } else {
-    AskToLeave();
-  }
-}
-
-void QtFormHost::AskToLeave() {
-  asking_ = true;
-  setWindowState(windowState() & ~kImposedStates);
-  asking_ = false;
-}
-
 void QtFormHost::closeEvent(QCloseEvent* event) {
   event->accept();
   if (Application != nullptr && Application->MainForm() == &form_) {
@@ -361,7 +324,7 @@ void QtFormHost::resizeEvent(QResizeEvent* event) {
   // A fixed window keeps its size: what the window system imposes on it is
   // not the form's new size.
   const QSize client(form_.ClientWidth(), form_.ClientHeight());
-  if (fixedSize_) {
+  if (FixedSize()) {
     KeepSize(client);
   } else if (size() != client) {
     Guarded([this] { form_.WindowResized(width(), height()); });
@@ -388,7 +351,7 @@ void QtFormHost::RequestPaint(const TRect& area) {
 
 void QtFormHost::SetGeometry(int left, int top, int clientWidth, int clientHeight) {
   const QSize size(clientWidth, clientHeight);
-  if (fixedSize_) {
+  if (FixedSize()) {
     KeepSize(size);
   } else {
     const QSize unlimited(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -421,21 +384,26 @@ void QtFormHost::KeepSize(const QSize& size) {
   // it tells with a configure that gives the window its size back; any other
   // size it proposes the client may refuse.
   if (this->size() == size) {
-    leaving_ &= ~Qt::WindowMaximized;
-  } else if (!((windowState() | leaving_) & Qt::WindowMaximized)) {
+    imposed_->SizeRestored();
+  } else if (!((windowState() | imposed_->Leaving()) & Qt::WindowMaximized)) {
     resize(size);
   }
 }
 
 void QtFormHost::SetBorderStyle(TFormBorderStyle style) {
   const bool wasVisible = isVisible();
-  fixedSize_ = style == bsToolWindow;
   if (style == bsToolWindow) {
-    // A normal top-level window with a title and a close box only.
+    // A normal top-level window with a title and a close box only, of a
+    // size fixed by the form.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
+    if (imposed_ == nullptr) {
+      imposed_ = new ImposedStates(*this);
+    }
   } else {
     setWindowFlags(Qt::Window);
+    delete imposed_;
+    imposed_ = nullptr;
   }
   if (wasVisible) {
     QWidget::show();

@@ -7,6 +7,8 @@
 #include "platform/form.h"
 #include "platform/form_host.h"
 
+class ImposedStates;
+
 // The one Qt widget of a form: a top-level window that paints the form's
 // tree of windowless controls and hands the mouse and the keyboard to the
 // form. Controls that need a real Qt widget (a line edit) make it a child
@@ -48,24 +50,19 @@ class QtFormHost : public QWidget, public FormHost {
   void keyReleaseEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
-  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   void ReportGeometry();
+  bool FixedSize() const { return imposed_ != nullptr; }
   void KeepSize(const QSize& size);
-  void LeaveImposedState(Qt::WindowStates imposed);
-  void AskToLeave();
   void PaintBeyondForm(QPainter& painter, const QRegion& region);
   TForm& form_;
-  bool fixedSize_ = false;
-  // The maximised or fullscreen state the window asked to leave, until the
-  // window system answers: a compositor that insists is not asked again.
-  Qt::WindowStates leaving_;
-  bool asking_ = false;
-  bool askAfterPaint_ = false;
+  // A fixed window is taken out of the states imposed on it; only a fixed
+  // one has this.
+  ImposedStates* imposed_ = nullptr;
   // The frame last seen around the window: the form's outer place less
   // this is where the client area goes.
   QMargins frame_;

@@ -95,7 +95,3 @@ void WatchFrame(QWidget& window, std::function<void()> changed) {
     new FrameWatch(window, Atom(connection, "_NET_FRAME_EXTENTS"), std::move(changed));
   }
 }
-
-bool MaximisedMustFit() {
-  return QGuiApplication::platformName() == QLatin1String("wayland");
-}

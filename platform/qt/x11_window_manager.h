@@ -15,8 +15,3 @@ QMargins WindowFrame(const QWidget& window);
 // Calls `changed` whenever the X11 window manager tells `window` a new
 // frame, for as long as `window` lives; elsewhere never.
 void WatchFrame(QWidget& window, std::function<void()> changed);
-
-// Whether the window system configures a maximised window at exactly its
-// size and ends a client that answers with another (Wayland): there a
-// window fixed by its size limits can't answer, and keeps its size itself.
-bool MaximisedMustFit();
