@@ -11,6 +11,8 @@ import subprocess
 import sys
 import time
 
+from checks import Timeout, check, failures
+
 COLS = ROWS = 10
 MINES = 25
 # Bounds on waiting for Orca, generous for a loaded machine.
@@ -18,19 +20,6 @@ START = 30.0
 WAIT = 15.0
 # Speech that has paused this long is taken as done for the step.
 QUIET = 0.5
-
-failures = []
-
-
-def check(what, condition):
-    if not condition:
-        failures.append(what)
-        print("FAILED: " + what, flush=True)
-    return condition
-
-
-class Timeout(Exception):
-    pass
 
 
 def spoken():

@@ -50,4 +50,4 @@ export DIVLAN_SPEECH_LOG=$work/speech.log
 openbox >"$work/openbox.log" 2>&1 &
 # Debian's own Python serves pyatspi and Orca; another one may come first on
 # the PATH.
-dbus-run-session -- /usr/bin/python3 "$script" "$exe" "$first_board" "$work/orca"
+dbus-run-session -- /usr/bin/python3 -B "$script" "$exe" "$first_board" "$work/orca"

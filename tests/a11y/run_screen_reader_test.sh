@@ -21,4 +21,4 @@ export XDG_RUNTIME_DIR=$work/runtime
 export QT_QPA_PLATFORM=xcb
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 # Debian's own Python serves pyatspi; another one may come first on the PATH.
-dbus-run-session -- /usr/bin/python3 "$script" "$exe" "$first_board"
+dbus-run-session -- /usr/bin/python3 -B "$script" "$exe" "$first_board"

@@ -15,11 +15,12 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+from checks import Timeout, check, failures
+
 COLS = ROWS = 10
 MINES = 25
 WAIT = 20.0
 
-failures = []
 # What the program told on the bus, as (type, detail1, source), in order.
 events = []
 
@@ -45,17 +46,6 @@ def told(since, kind, detail1, name):
         except Exception:  # the source has gone since
             pass
     return False
-
-
-def check(what, condition):
-    if not condition:
-        failures.append(what)
-        print("FAILED: " + what, flush=True)
-    return condition
-
-
-class Timeout(Exception):
-    pass
 
 
 def wait_for(what, probe, timeout=WAIT):

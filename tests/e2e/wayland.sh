@@ -178,24 +178,6 @@ lost_cell_red() {
     -opaque '#ff0000' -format '%[fx:round(mean*w*h)]' info:)" -ge 300 ]
 }
 
-ends_with_status_zero() {
-  local status=0
-  for _ in $(seq 100); do
-    program_running || break
-    sleep 0.1
-  done
-  if program_running; then
-    echo "still running"
-    return 1
-  fi
-  wait "$game" || status=$?
-  [ "$status" -eq 0 ] || {
-    echo "ended with status $status"
-    tail -n 3 "$work/protocol.log"
-  }
-  [ "$status" -eq 0 ]
-}
-
 case $case_name in
   desktop)
     start_weston
@@ -225,7 +207,7 @@ case $case_name in
     check "Enter closes the box" eventually eval '! view_of divlan'
     check "the lost cell turns red" eventually lost_cell_red
     press_decoration_button Дивлан close
-    check "the close box ends the program with status 0" ends_with_status_zero
+    check "the close box ends the program with status 0" ends_with_status_zero "$game" "$work/protocol.log"
     ;;
   kiosk)
     start_weston --shell=kiosk-shell.so

@@ -309,22 +309,6 @@ wait_for_box() {
   settle "$box"
 }
 
-# The program ends by itself, with status 0, within ten seconds.
-ends_with_status_zero() {
-  local status=0
-  for _ in $(seq 100); do
-    program_running || break
-    sleep 0.1
-  done
-  if program_running; then
-    echo "still running"
-    return 1
-  fi
-  wait "$game" || status=$?
-  [ "$status" -eq 0 ] || echo "ended with status $status"
-  [ "$status" -eq 0 ]
-}
-
 transient_for_main() {
   local owner
   owner=$(xprop -id "$box" WM_TRANSIENT_FOR | sed -n 's/.*window id # //p')
@@ -454,7 +438,7 @@ case $case_name in
     check "a resize request leaves the client at 791 x 675" size_is "$main" "$client_w" "$client_h"
     check "the frame is still centred on the screen" frame_centred "$main"
     wmctrl -i -c "$main"
-    check "the close request ends the program with status 0" ends_with_status_zero
+    check "the close request ends the program with status 0" ends_with_status_zero "$game"
     ;;
   loss_box)
     start_desktop
@@ -463,7 +447,7 @@ case $case_name in
     box_checks
     check "closing the box acts as its OK: the lost cell turns red" eventually lost_cell_red
     wmctrl -i -c "$main"
-    check "the close request then ends the program with status 0" ends_with_status_zero
+    check "the close request then ends the program with status 0" ends_with_status_zero "$game"
     ;;
   error_box)
     start_desktop
@@ -471,7 +455,7 @@ case $case_name in
     refuse_mine_count
     box_checks
     wmctrl -i -c "$main"
-    check "the close request then ends the program with status 0" ends_with_status_zero
+    check "the close request then ends the program with status 0" ends_with_status_zero "$game"
     ;;
   close_mid_game)
     start_desktop
@@ -482,7 +466,7 @@ case $case_name in
     sleep 0.3
     wmctrl -i -a "$main"
     press_alt_f4
-    check "Alt+F4 while a game runs ends the program with status 0" ends_with_status_zero
+    check "Alt+F4 while a game runs ends the program with status 0" ends_with_status_zero "$game"
     ;;
   *)
     echo "unknown case $case_name"

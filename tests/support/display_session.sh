@@ -23,6 +23,26 @@ eventually() {
   "$@"
 }
 
+# The process ends by itself, with status 0, within ten seconds; where it
+# doesn't, the end of the log given, if any, says why.
+ends_with_status_zero() {
+  local pid=$1 log=${2:-} status=0
+  for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    echo "still running"
+    return 1
+  fi
+  wait "$pid" || status=$?
+  if [ "$status" -ne 0 ]; then
+    echo "ended with status $status"
+    [ -z "$log" ] || tail -n 3 "$log"
+  fi
+  [ "$status" -eq 0 ]
+}
+
 # Ends one of the processes started here; one that doesn't heed the request
 # within two seconds (xfwm4, at times) is killed.
 stop() {
