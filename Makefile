@@ -14,8 +14,8 @@ DESTDIR ?=
 # notices, the children's and the bus's output.
 BENCH_LOG := $(RELEASE)/bench.log
 
-.PHONY: deps configure build run check test sanitize-build fuzz install package bench-build bench \
-  bench-x11 clean
+.PHONY: deps configure build run check test sanitize-build fuzz install package bench-build \
+  bench-logged-build bench bench-x11 clean
 
 deps:
 	scripts/install-deps
@@ -33,7 +33,7 @@ run: configure
 
 # The unit tests alone, which need no window system: seconds, not minutes.
 check: configure
-	cmake --build $(BUILD) -j $(JOBS) --target model_tests platform_unit_tests
+	cmake --build $(BUILD) -j $(JOBS) --target model_tests model_draw_count_tests platform_unit_tests
 	cd $(BUILD) && ctest -L unit --output-on-failure -j $(JOBS)
 
 test: build
@@ -61,19 +61,19 @@ bench-build: deps
 	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(RELEASE) -j $(JOBS) --target divlan-bench
 
-# The figures on standard output, one a line; all else into $(BENCH_LOG),
-# whose name goes to standard error.
-bench:
+# The benchmark built with its output in $(BENCH_LOG), whose name goes to
+# standard error; shown only when the build fails.
+bench-logged-build:
 	@mkdir -p $(RELEASE)
 	@echo "bench: everything but the figures is in $(BENCH_LOG)" >&2
 	@$(MAKE) --no-print-directory bench-build > $(BENCH_LOG) 2>&1 || { cat $(BENCH_LOG) >&2; exit 1; }
+
+# The figures on standard output, one a line; all else into $(BENCH_LOG).
+bench: bench-logged-build
 	@QT_QPA_PLATFORM=offscreen $(RELEASE)/bench/divlan-bench 2>> $(BENCH_LOG)
 
 # Under a real X server; the benchmark puts the pointer inside its windows.
-bench-x11:
-	@mkdir -p $(RELEASE)
-	@echo "bench: everything but the figures is in $(BENCH_LOG)" >&2
-	@$(MAKE) --no-print-directory bench-build > $(BENCH_LOG) 2>&1 || { cat $(BENCH_LOG) >&2; exit 1; }
+bench-x11: bench-logged-build
 	@QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" $(RELEASE)/bench/divlan-bench \
 	  2>> $(BENCH_LOG)
 
