@@ -252,20 +252,19 @@ TEST_P(SpaceHoldTest, StartStaysDownUntilTheSpaceBarComesUp) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Holds, SpaceHoldTest,
-                         testing::Values(Hold{"TheMousePassesOverIt",
-                                              {{SpaceDown, false, true},
-                                               {Move, true, true},
-                                               {Move, false, true},
-                                               {SpaceUp, false, false}}},
-                                         Hold{"PressedByTheMouseTooAndReleasedOffIt",
-                                              {{Press, true, true},
-                                               {SpaceDown, true, true},
-                                               {Move, false, true},
-                                               {Release, false, true},
-                                               {SpaceUp, false, false}}}),
-                         [](const testing::TestParamInfo<Hold>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Holds, SpaceHoldTest,
+    testing::Values(Hold{"TheMousePassesOverIt",
+                         {{.kind = SpaceDown, .onStart = false, .downAfter = true},
+                          {.kind = Move, .onStart = true, .downAfter = true},
+                          {.kind = Move, .onStart = false, .downAfter = true},
+                          {.kind = SpaceUp, .onStart = false, .downAfter = false}}},
+                    Hold{"PressedByTheMouseTooAndReleasedOffIt",
+                         {{.kind = Press, .onStart = true, .downAfter = true},
+                          {.kind = SpaceDown, .onStart = true, .downAfter = true},
+                          {.kind = Move, .onStart = false, .downAfter = true},
+                          {.kind = Release, .onStart = false, .downAfter = true},
+                          {.kind = SpaceUp, .onStart = false, .downAfter = false}}}),
+    [](const testing::TestParamInfo<Hold>& info) { return std::string(info.param.name); });
 
 }  // namespace
