@@ -35,6 +35,7 @@
 #include "bench/window_driver.h"
 #include "platform/application.h"
 #include "platform/qt/qt_form_host.h"
+#include "platform/qt/qt_window_system.h"
 #include "window/Unit1.h"
 
 namespace {
@@ -134,7 +135,7 @@ std::string BoardProblem(QWidget& window, QPoint board) {
 }  // namespace
 
 int RunGameStartupChild(int argc, char** argv) {
-  TApplication application(argc, argv);
+  TApplication application(std::make_unique<QtWindowSystem>(argc, argv), argc, argv);
   application.CreateForm(Form1);
   QWidget& host = *HostWidget(*Form1);
   PaintCounter paints(host);
@@ -202,7 +203,7 @@ int RunPeerChild(int argc, char** argv) {
 }
 
 int RunWindowSystemChild(int argc, char** argv, TreeReading reading) {
-  TApplication application(argc, argv);
+  TApplication application(std::make_unique<QtWindowSystem>(argc, argv), argc, argv);
   const bool listening =
       qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON") && WaitForAssistiveTechnology();
   QWidget& host = OpenGameWindow(application);
@@ -233,7 +234,7 @@ int RunWindowSystemChild(int argc, char** argv, TreeReading reading) {
 }
 
 int RunMemoryChild(int argc, char** argv) {
-  TApplication application(argc, argv);
+  TApplication application(std::make_unique<QtWindowSystem>(argc, argv), argc, argv);
   OpenGameWindow(application);
   GameDesign game(*Form1);
   MessageBoxCloser closer(QString::fromUtf8("Вы проиграли!"));

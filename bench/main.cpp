@@ -33,6 +33,7 @@
 #include "model/board_generation.h"
 #include "model/board_state.h"
 #include "platform/application.h"
+#include "platform/qt/qt_window_system.h"
 #include "window/Unit1.h"
 
 namespace {
@@ -149,7 +150,7 @@ int RunBench(int argc, char** argv, int rounds) {
   const StartupFigures startup = MeasureStartup(program, rounds);
   const MemoryFigures memory = MeasureMemory(program);
 
-  TApplication application(argc, argv);
+  TApplication application(std::make_unique<QtWindowSystem>(argc, argv), argc, argv);
   QWidget& host = OpenGameWindow(application);
   GameDesign game(*Form1);
   ChildProcess peer(program, "peer");

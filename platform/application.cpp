@@ -2,16 +2,15 @@
 
 #include <unistd.h>
 
-#include "platform/error_box.h"
 #include "platform/exception.h"
 #include "platform/form.h"
 #include "platform/object_guard.h"
 
 TApplication* Application = nullptr;
 
-TApplication::TApplication(int& argc, char** argv)
+TApplication::TApplication(std::unique_ptr<WindowSystem> windows, int argc, char** argv)
     : TComponent(nullptr),
-      windowSystem_(StartWindowSystem(argc, argv)),
+      windowSystem_(std::move(windows)),
       title_(TitleFromExeName(ProgramFile(argc > 0 ? argv[0] : std::string()))) {
   Application = this;
 }
@@ -52,7 +51,7 @@ bool TApplication::Fire(const TNotifyEvent& event, TObject* sender) {
 void TApplication::ShowException(const std::exception& error) {
   const auto* platformError = dynamic_cast<const Exception*>(&error);
   const std::string message = platformError != nullptr ? platformError->Message() : error.what();
-  ShowErrorBox(title_, WithFullStop(message));
+  windowSystem_->ShowErrorBox(title_, WithFullStop(message));
 }
 
 std::string ProgramFile(const std::string& fallback) {

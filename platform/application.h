@@ -15,7 +15,9 @@ class TForm;
 // the catching of every exception that leaves an event handler.
 class TApplication : public TComponent {
  public:
-  TApplication(int& argc, char** argv);
+  // Over `windows`, which the program's entry chooses; `argv[0]` names the
+  // program.
+  TApplication(std::unique_ptr<WindowSystem> windows, int argc, char** argv);
   ~TApplication() override;
 
   // The program file's name without its directory, cut at its first ".",
@@ -32,6 +34,8 @@ class TApplication : public TComponent {
     }
   }
   TForm* MainForm() const { return mainForm_; }
+  // The window system the forms, their fields and the boxes live in.
+  WindowSystem& Windows() const { return *windowSystem_; }
 
   // Shows the main form and runs the message loop until it is closed.
   int Run();

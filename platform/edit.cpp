@@ -2,7 +2,8 @@
 
 #include "platform/application.h"
 
-TEdit::TEdit(TComponent* AOwner) : TWinControl(AOwner), lineEdit_(CreateLineEdit(*this)) {
+TEdit::TEdit(TComponent* AOwner)
+    : TWinControl(AOwner), lineEdit_(Application->Windows().CreateLineEdit(*this)) {
   SetTabStop(true);
   SetBounds(0, 0, 121, 21);
 }

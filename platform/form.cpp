@@ -55,7 +55,8 @@ bool Covered(const TRect& area, const std::vector<TRect>& rects, std::size_t fro
 
 }  // namespace
 
-TForm::TForm(TComponent* AOwner) : TWinControl(AOwner), host_(CreateFormHost(*this)) {}
+TForm::TForm(TComponent* AOwner)
+    : TWinControl(AOwner), host_(Application->Windows().CreateFormHost(*this)) {}
 
 TForm::TForm(TComponent* AOwner, std::unique_ptr<FormHost> host)
     : TWinControl(AOwner), host_(std::move(host)) {}

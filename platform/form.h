@@ -15,7 +15,7 @@ class TCanvas;
 // owns the focus: one focused control or none.
 class TForm : public TWinControl {
  public:
-  // In a window of the window system's.
+  // In a window of the application's window system.
   explicit TForm(TComponent* AOwner);
   // In the window `host` gives.
   TForm(TComponent* AOwner, std::unique_ptr<FormHost> host);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "platform/control_types.h"
@@ -9,7 +8,6 @@
 #include "platform/rect.h"
 
 class TControl;
-class TForm;
 class TWinControl;
 
 // The outer size of a window less its client size: what the window system's
@@ -77,6 +75,3 @@ class FormHost {
  private:
   const bool* watched_;
 };
-
-// The window system's host for a new form.
-std::unique_ptr<FormHost> CreateFormHost(TForm& form);

@@ -1,11 +1,8 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "platform/control_types.h"
-
-class TEdit;
 
 // The window system's text field behind a TEdit: editing, selection,
 // clipboard and input methods are its own.
@@ -29,6 +26,3 @@ class LineEdit {
   // its parents.
   virtual void Sync() = 0;
 };
-
-// The field for `edit`, which tells it of every change of its text.
-std::unique_ptr<LineEdit> CreateLineEdit(TEdit& edit);

@@ -1,13 +1,13 @@
+#include "platform/qt/message_boxes.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "platform/application.h"
-#include "platform/error_box.h"
 #include "platform/qt/box_placement.h"
 #include "platform/qt/message_fit.h"
 #include "platform/qt/qt_form_host.h"
-#include "platform/show_message.h"
 
 namespace {
 
@@ -30,11 +30,10 @@ void RunModalBox(QMessageBox& box) {
 
 }  // namespace
 
-void ShowMessage(const std::string& message) {
-  const QString title =
-      QString::fromStdString(Application != nullptr ? Application->Title() : std::string());
+void ShowMessageBox(const std::string& caption, const std::string& text) {
   // No icon, and so no sound.
-  QMessageBox box(QMessageBox::NoIcon, title, QString::fromStdString(message));
+  QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption),
+                  QString::fromStdString(text));
   box.setTextFormat(Qt::PlainText);
   QPushButton* ok = box.addButton(QMessageBox::Ok);
   box.setDefaultButton(ok);

@@ -116,10 +116,6 @@ void Guarded(Call&& call) {
 
 }  // namespace
 
-std::unique_ptr<FormHost> CreateFormHost(TForm& form) {
-  return std::make_unique<QtFormHost>(form);
-}
-
 QtFormHost* HostWidget(const TForm& form) {
   for (QtFormHost* host : hosts) {
     if (&host->Form() == &form) {

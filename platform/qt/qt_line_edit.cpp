@@ -87,10 +87,6 @@ TEdit* EditOfLineEdit(const QLineEdit& lineEdit) {
   return static_cast<TEdit*>(lineEdit.property(kEditProperty).value<void*>());
 }
 
-std::unique_ptr<LineEdit> CreateLineEdit(TEdit& edit) {
-  return std::make_unique<QtLineEdit>(edit);
-}
-
 QtLineEdit::QtLineEdit(TEdit& owner) : owner_(owner), widget_(NewLineEdit(owner)) {
   widget_->setMaxLength(std::numeric_limits<int>::max());
   widget_->hide();

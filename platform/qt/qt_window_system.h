@@ -1,16 +1,26 @@
 #pragma once
 
-#include <QApplication>
+#include <memory>
 
 #include "platform/window_system.h"
 
-// Qt's application object, and its event loop; the program's windows carry
-// its icon.
+class QApplication;
+
+// Qt under the forms: the QApplication and its event loop, a widget for
+// each form, a QLineEdit for each field, QMessageBoxes. The program's
+// windows carry its icon. Its header names no Qt type, so that a program's
+// entry can choose it without knowing Qt.
 class QtWindowSystem : public WindowSystem {
  public:
   QtWindowSystem(int& argc, char** argv);
-  int Run() override { return QApplication::exec(); }
+  ~QtWindowSystem() override;
+
+  int Run() override;
+  std::unique_ptr<FormHost> CreateFormHost(TForm& form) override;
+  std::unique_ptr<LineEdit> CreateLineEdit(TEdit& edit) override;
+  void ShowMessageBox(const std::string& caption, const std::string& text) override;
+  void ShowErrorBox(const std::string& caption, const std::string& text) override;
 
  private:
-  QApplication app_;
+  std::unique_ptr<QApplication> app_;
 };

@@ -22,6 +22,7 @@
 #include "model/board_state.h"
 #include "model/random_source.h"
 #include "platform/application.h"
+#include "platform/qt/qt_window_system.h"
 #include "tests/fuzz/accepted_integer.h"
 #include "tests/fuzz/fuzz_check.h"
 #include "tests/support/box_closer.h"
@@ -319,7 +320,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   // Qt gets only the program's name; the fuzzer's flags are not its own.
   static int qtArgc = 1;
   static char* qtArgv[] = {(*argc > 0 ? (*argv)[0] : nullptr), nullptr};
-  new TApplication(qtArgc, qtArgv);
+  new TApplication(std::make_unique<QtWindowSystem>(qtArgc, qtArgv), qtArgc, qtArgv);
   return 0;
 }
 

@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 #include "platform/application.h"
+#include "platform/qt/qt_window_system.h"
 #include "tests/support/message_box_guard.h"
 
 // The GUI suites' main: the offscreen platform unless told otherwise, and the
@@ -14,7 +15,7 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
   testing::InitGoogleTest(&argc, argv);
-  TApplication application(argc, argv);
+  TApplication application(std::make_unique<QtWindowSystem>(argc, argv), argc, argv);
   MessageBoxGuard guard;
   return RUN_ALL_TESTS();
 }
