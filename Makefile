@@ -14,14 +14,16 @@ DESTDIR ?=
 # notices, the children's and the bus's output.
 BENCH_LOG := $(RELEASE)/bench.log
 
-.PHONY: deps configure build run check test sanitize-build fuzz install package bench-build \
+.PHONY: deps configure build run check lint test sanitize-build fuzz install package bench-build \
   bench-logged-build bench bench-x11 clean
 
 deps:
 	scripts/install-deps
 
+# The two test trees, $(BUILD) and $(SANITIZE), turn warnings into errors;
+# a distribution's own build leaves DIVLAN_WERROR off.
 configure: deps
-	cmake -S . -B $(BUILD)
+	cmake -S . -B $(BUILD) -DDIVLAN_WERROR=ON
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -36,14 +38,18 @@ check: configure
 	cmake --build $(BUILD) -j $(JOBS) --target model_tests model_draw_count_tests platform_unit_tests
 	cd $(BUILD) && ctest -L unit --output-on-failure -j $(JOBS)
 
-test: build
+# Formatting over every source and header, clang-tidy over the product code.
+lint: configure
+	scripts/lint $(BUILD) $(JOBS)
+
+test: lint build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	$(MAKE) sanitize-build
 	cd $(SANITIZE) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 sanitize-build: deps
 	cmake -S . -B $(SANITIZE) -DCMAKE_CXX_COMPILER=clang++ -DDIVLAN_SANITIZE=ON \
-	  -DCMAKE_BUILD_TYPE=Debug
+	  -DCMAKE_BUILD_TYPE=Debug -DDIVLAN_WERROR=ON
 	cmake --build $(SANITIZE) -j $(JOBS)
 
 # FUZZ_SECONDS=n runs every fuzz target for n seconds.

@@ -21,7 +21,7 @@ std::uint32_t RandomStateAfter(std::uint32_t state, std::uint64_t steps) {
   std::uint32_t a = Multiplier;
   std::uint32_t c = Increment;
   while (steps != 0) {
-    if (steps & 1) {
+    if ((steps & 1) != 0) {
       state = state * a + c;
     }
     c = a * c + c;

@@ -22,6 +22,8 @@ void TButton::Paint(TCanvas& canvas) {
 }
 
 void TButton::SetDown(bool down) {
+  // clang-tidy 14 takes a bool bit-field for an int.
+  // NOLINTNEXTLINE(readability-implicit-bool-conversion)
   if (press_.down == down) {
     return;
   }

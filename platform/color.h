@@ -12,7 +12,7 @@ constexpr TColor clBlue = 0xFF0000;
 constexpr TColor clSilver = 0xC0C0C0;
 constexpr TColor clWhite = 0xFFFFFF;
 
-constexpr TColor clSystemColor = static_cast<TColor>(0x80000000u);
+constexpr TColor clSystemColor = static_cast<TColor>(0x80000000U);
 constexpr TColor clBtnFace = clSystemColor | 1;
 constexpr TColor clWindow = clSystemColor | 2;
 constexpr TColor clWindowText = clSystemColor | 3;

@@ -47,9 +47,9 @@ struct FoldedNameHash {
   template <class Key>
   std::size_t operator()(const Key& key) const {
     // FNV-1a over the folded bytes.
-    std::size_t hash = 14695981039346656037ull;
+    std::size_t hash = 14695981039346656037ULL;
     for (const char c : NameOf(key)) {
-      hash = (hash ^ static_cast<unsigned char>(Lower(c))) * 1099511628211ull;
+      hash = (hash ^ static_cast<unsigned char>(Lower(c))) * 1099511628211ULL;
     }
     return absl::HashOf(hash);
   }

@@ -85,7 +85,7 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   InvalidateInParent(old.Union(bounds));
   BoundsChanged(resized);
   if (resized && flags_.holdsControls) {
-    static_cast<TWinControl*>(this)->Realign();
+    AsWinControl()->Realign();
   }
   ParentRealign();
   NotifyTree(&TControl::PlacementChanged);
@@ -108,6 +108,8 @@ bool TControl::Showing() const {
 }
 
 void TControl::SetVisible(bool visible) {
+  // clang-tidy 14 takes a bool bit-field for an int.
+  // NOLINTNEXTLINE(readability-implicit-bool-conversion)
   if (visible == flags_.visible) {
     return;
   }
@@ -139,6 +141,8 @@ bool TControl::IsEnabledInTree() const {
 }
 
 void TControl::SetEnabled(bool enabled) {
+  // clang-tidy 14 takes a bool bit-field for an int.
+  // NOLINTNEXTLINE(readability-implicit-bool-conversion)
   if (enabled == flags_.enabled) {
     return;
   }
@@ -249,7 +253,7 @@ void TControl::NotifyTree(void (TControl::*changed)()) {
 }
 
 void TControl::NotifyChildren(void (TControl::*changed)()) {
-  const auto& container = static_cast<const TWinControl&>(*this);
+  const TWinControl& container = *AsWinControl();
   for (int i = 0; i < container.ControlCount(); ++i) {
     container.Controls(i)->NotifyTree(changed);
   }

@@ -196,17 +196,18 @@ void TDrawGrid::Paint(TCanvas& canvas) {
   PaintCells(canvas, area);
 }
 
+struct TDrawGrid::CellPass {
+  TCanvas& canvas;
+  const TRect& area;
+  const TFont font;
+  const bool focused;
+  const TDrawCellEvent handler;
+};
+
 void TDrawGrid::PaintCells(TCanvas& canvas, const TRect& area) {
-  struct Pass {
-    TCanvas& canvas;
-    const TRect& area;
-    const TFont font;
-    const bool focused;
-    const TDrawCellEvent handler;
-  };
   // The form hands over a fresh canvas in the grid's font: each cell starts
   // from that font, whatever the cell before it changed.
-  const Pass pass{canvas, area, canvas.Font(), Focused(), OnDrawCell};
+  const CellPass pass{canvas, area, canvas.Font(), Focused(), OnDrawCell};
   canvas_ = &canvas;
   // A cell is filled by the grid, then mostly again by its handler: only
   // the last of the fills that cover each other is drawn.
@@ -220,33 +221,37 @@ void TDrawGrid::PaintCells(TCanvas& canvas, const TRect& area) {
     const auto [firstRow, endRow] = SpansMeeting(rowStarts_, pass.area.Top, pass.area.Bottom);
     for (int r = firstRow; r < endRow && r < RowCount(); ++r) {
       for (int c = firstCol; c < endCol && c < ColCount(); ++c) {
-        const TRect rect = CellRect(c, r);
-        if (!rect.Intersects(pass.area)) {
-          continue;
-        }
-        const bool current = c == col_ && r == row_;
-        pass.canvas.Font() = pass.font;
-        TColor fill = Color();
-        if (current && !pass.focused) {
-          fill = clHighlight;
-          pass.canvas.Font().SetColor(clHighlightText);
-        }
-        pass.canvas.Brush().SetColor(fill);
-        pass.canvas.FillRect(rect);
-        TGridDrawState state = 0;
-        if (current) {
-          state = pass.focused ? gdSelected | gdFocused : gdSelected;
-        }
-        if (pass.handler) {
-          pass.handler(this, c, r, rect, state);
-        }
-        if (current && pass.focused) {
-          pass.canvas.DrawFocusRect(rect);
-        }
+        PaintCell(pass, c, r);
       }
     }
   });
   canvas_ = nullptr;
+}
+
+void TDrawGrid::PaintCell(const CellPass& pass, int c, int r) {
+  const TRect rect = CellRect(c, r);
+  if (!rect.Intersects(pass.area)) {
+    return;
+  }
+  const bool current = c == col_ && r == row_;
+  pass.canvas.Font() = pass.font;
+  TColor fill = Color();
+  if (current && !pass.focused) {
+    fill = clHighlight;
+    pass.canvas.Font().SetColor(clHighlightText);
+  }
+  pass.canvas.Brush().SetColor(fill);
+  pass.canvas.FillRect(rect);
+  TGridDrawState state = 0;
+  if (current) {
+    state = pass.focused ? gdSelected | gdFocused : gdSelected;
+  }
+  if (pass.handler) {
+    pass.handler(this, c, r, rect, state);
+  }
+  if (current && pass.focused) {
+    pass.canvas.DrawFocusRect(rect);
+  }
 }
 
 void TDrawGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {

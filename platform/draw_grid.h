@@ -90,6 +90,9 @@ class TDrawGrid : public TWinControl {
   int PageRows() const;
   void InvalidateCell(int col, int row);
   void PaintCells(TCanvas& canvas, const TRect& area);
+  // What every cell of one paint shares.
+  struct CellPass;
+  void PaintCell(const CellPass& pass, int c, int r);
   std::vector<int> colWidths_;
   std::vector<int> rowHeights_;
   // colStarts_[c] is the left edge of column c, colStarts_[ColCount()] the

@@ -43,12 +43,9 @@ bool Covered(const TRect& area, const std::vector<TRect>& rects, std::size_t fro
                             {area.Left, cut.Bottom, area.Right, area.Bottom},
                             {area.Left, cut.Top, cut.Left, cut.Bottom},
                             {cut.Right, cut.Top, area.Right, cut.Bottom}};
-    for (const TRect& piece : pieces) {
-      if (!piece.IsEmpty() && !Covered(piece, rects, i + 1)) {
-        return false;
-      }
-    }
-    return true;
+    return std::ranges::all_of(pieces, [&](const TRect& piece) {
+      return piece.IsEmpty() || Covered(piece, rects, i + 1);
+    });
   }
   return area.IsEmpty();
 }

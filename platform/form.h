@@ -130,6 +130,8 @@ class TForm : public TWinControl {
   void BoundsChanged(bool resized) override;
 
  private:
+  // A const question whose answer may be changed, as Parent()'s may.
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast)
   TForm* AsForm() const override { return const_cast<TForm*>(this); }
 
   void ApplyGeometry();

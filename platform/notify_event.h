@@ -35,6 +35,8 @@ class TNotifyEvent {
 
   template <class F>
   static void Call(const unsigned char* room, TObject* sender) {
+    // The room holds an F made there by placement new.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast)
     (*std::launder(reinterpret_cast<const F*>(room)))(sender);
   }
 

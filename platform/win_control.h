@@ -63,6 +63,8 @@ class TWinControl : public TControl {
  private:
   friend class TControl;
   friend class TForm;
+  // A const question whose answer may be changed, as Parent()'s may.
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast)
   TWinControl* AsWinControl() const override { return const_cast<TWinControl*>(this); }
   void InsertControl(TControl* control);
   void RemoveControl(TControl* control);

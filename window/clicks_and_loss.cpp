@@ -17,9 +17,9 @@ std::string ThrowAwayName(int draw) {
 }  // namespace
 
 void TForm1::BtnClk(TObject* Sender) {
-  auto* button = static_cast<TButton*>(Sender);
-  const std::string name = button->Name();
-  button->Hide();
+  auto& button = dynamic_cast<TButton&>(*Sender);
+  const std::string name = button.Name();
+  button.Hide();
 
   const auto [col, row] = CellOfName(name);
   Announce(UncoveredCellNews(col, row));

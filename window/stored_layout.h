@@ -33,13 +33,13 @@ struct LayoutRow {
   using DrawCellHandler = void (TForm1::*)(TObject* Sender, int ACol, int ARow, TRect Rect,
                                            TGridDrawState State);
 
-  const char* name;
-  Class cls;
-  const char* parent;
-  int left;
-  int top;
-  int width;
-  int height;
+  const char* name = nullptr;
+  Class cls = Class::Panel;
+  const char* parent = nullptr;
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
   Settings settings;
   // OnResize of a panel, OnClick of a button, OnChange of an edit.
   Handler event = nullptr;

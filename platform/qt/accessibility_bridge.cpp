@@ -117,6 +117,8 @@ bool CellUnder(const TDrawGrid& grid, const TControl& control, CoveredCell& cell
   if (!grid.MouseToCell(x, y, col, row)) {
     return false;
   }
+  // The cell names its grid for the calls that act on it.
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast)
   cell = {const_cast<TDrawGrid*>(&grid), col, row};
   return true;
 }
@@ -353,7 +355,7 @@ void Forget(const TControl& control) {
   bridge.ids.erase(found);
   if (IsSeenGrid(control)) {
     std::erase(bridge.grids, &control);
-    static_cast<GridAccessible*>(QAccessible::accessibleInterface(id))->ForgetCells();
+    dynamic_cast<GridAccessible&>(*QAccessible::accessibleInterface(id)).ForgetCells();
   }
   QAccessible::deleteAccessibleInterface(id);
 }
@@ -498,12 +500,12 @@ void AccessibilityBridge::StateChanged(TControl& control) {
       bridge.changed.insert(&control);
     }
     if (const TWinControl* parent = control.Parent();
-        parent && bridge.containers.contains(parent)) {
+        parent != nullptr && bridge.containers.contains(parent)) {
       bridge.reordered[parent].push_back(&control);
     }
   }
   if (IsSeenGrid(control)) {
-    bridge.tables.insert(static_cast<TDrawGrid*>(&control));
+    bridge.tables.insert(&dynamic_cast<TDrawGrid&>(control));
   }
   PostFlush();
 }
@@ -542,7 +544,7 @@ void AccessibilityBridge::ControlGone(TControl& control) {
   Forget(control);
   // A container's children leave the form with it.
   if (auto* container = dynamic_cast<TWinControl*>(&control);
-      container && container->ControlCount() > 0) {
+      container != nullptr && container->ControlCount() > 0) {
     std::vector<const TControl*> inside;
     for (const auto& [each, id] : bridge.ids) {
       if (IsInside(each, &control)) {

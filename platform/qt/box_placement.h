@@ -8,7 +8,8 @@
 class QMessageBox;
 
 // Makes a message box belong to the window it answers for, and places it.
-class BoxPlacement : public QObject {
+// Only its box, as its parent, destroys it.
+class BoxPlacement : public QObject {  // NOLINT(cppcoreguidelines-virtual-class-destructor)
  public:
   // The box becomes transient for `owner` (when there is one) with a title
   // and a close box only, and stands centred on the screen.

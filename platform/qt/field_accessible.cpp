@@ -17,7 +17,7 @@ FieldAccessible::FieldAccessible(QLineEdit* lineEdit, TEdit& edit)
     : QAccessibleWidget(lineEdit, QAccessible::EditableText), edit_(edit), guard_(&edit) {}
 
 QLineEdit* FieldAccessible::LineEdit() const {
-  return static_cast<QLineEdit*>(widget());
+  return qobject_cast<QLineEdit*>(widget());
 }
 
 int FieldAccessible::Offset(int offset) const {

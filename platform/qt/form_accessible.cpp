@@ -15,6 +15,8 @@ FormAccessible::~FormAccessible() {
 
 QAccessibleInterface* FormAccessible::News() const {
   if (news_ == 0) {
+    // Made on the first asking, which may come from a const call of Qt's.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast)
     auto* self = const_cast<FormAccessible*>(this);
     news_ = QAccessible::registerAccessibleInterface(new AnnouncementAccessible(*self));
   }
@@ -23,7 +25,7 @@ QAccessibleInterface* FormAccessible::News() const {
 
 void FormAccessible::Announce(const QString& news) {
   QAccessibleInterface* iface = News();
-  static_cast<AnnouncementAccessible*>(iface)->SetNews(news);
+  dynamic_cast<AnnouncementAccessible&>(*iface).SetNews(news);
   QAccessibleEvent event(iface, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&event);
 }

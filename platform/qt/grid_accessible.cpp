@@ -30,12 +30,16 @@ QAccessibleInterface* GridAccessible::cellAt(int row, int column) const {
   }
   const std::size_t count = static_cast<std::size_t>(cols) * grid_.RowCount();
   if (cellsCols_ != cols || cells_.size() != count) {
+    // Cells are made on the first asking, which comes through Qt's const
+    // calls.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast)
     const_cast<GridAccessible*>(this)->ForgetCells();
     cells_.assign(count, 0);
     cellsCols_ = cols;
   }
   QAccessible::Id& id = cells_[static_cast<std::size_t>(row) * cols + column];
   if (id == 0) {
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast): as above
     const QAccessible::Id table = QAccessible::uniqueId(const_cast<GridAccessible*>(this));
     id = QAccessible::registerAccessibleInterface(new GridCellAccessible(table, column, row));
   }
@@ -58,6 +62,9 @@ int GridAccessible::indexOfChild(const QAccessibleInterface* child) const {
   if (child == nullptr) {
     return -1;
   }
+  // Qt hands the child over const, and asks for its cell through a call that
+  // is not.
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast)
   auto* cell = const_cast<QAccessibleInterface*>(child)->tableCellInterface();
   if (cell == nullptr || cell->table() != this) {
     return -1;

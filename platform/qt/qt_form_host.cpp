@@ -32,13 +32,13 @@ std::vector<QtFormHost*> hosts;
 
 TShiftState ToShift(Qt::KeyboardModifiers modifiers) {
   TShiftState shift = 0;
-  if (modifiers & Qt::ShiftModifier) {
+  if (modifiers.testFlag(Qt::ShiftModifier)) {
     shift |= ssShift;
   }
-  if (modifiers & Qt::ControlModifier) {
+  if (modifiers.testFlag(Qt::ControlModifier)) {
     shift |= ssCtrl;
   }
-  if (modifiers & Qt::AltModifier) {
+  if (modifiers.testFlag(Qt::AltModifier)) {
     shift |= ssAlt;
   }
   return shift;
@@ -148,6 +148,8 @@ QtFormHost::~QtFormHost() {
 bool QtFormHost::event(QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress: {
+      // type() names the event's class.
+      // NOLINTNEXTLINE(cppcoreguidelines-pro-type-static-cast-downcast)
       auto* key = static_cast<QKeyEvent*>(event);
       if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
         // Tab order is the form's, not Qt's focus chain.

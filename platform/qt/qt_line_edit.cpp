@@ -35,6 +35,8 @@ Qt::FocusReason ToQtReason(TFocusReason reason) {
 constexpr const char* kEditProperty = "divlanEdit";
 
 QVariant EditKey(const TEdit& edit) {
+  // The key gives back the field, to be changed.
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast)
   return QVariant::fromValue(static_cast<void*>(const_cast<TEdit*>(&edit)));
 }
 
@@ -214,10 +216,11 @@ bool QtLineEdit::eventFilter(QObject* watched, QEvent* event) {
     return false;
   }
   switch (event->type()) {
+    // type() names the event's class.
     case QEvent::KeyPress:
-      return KeyPress(*static_cast<QKeyEvent*>(event));
+      return KeyPress(*static_cast<QKeyEvent*>(event));  // NOLINT(*-static-cast-downcast)
     case QEvent::FocusIn:
-      FocusIn(static_cast<QFocusEvent*>(event)->reason());
+      FocusIn(static_cast<QFocusEvent*>(event)->reason());  // NOLINT(*-static-cast-downcast)
       break;
     default:
       break;

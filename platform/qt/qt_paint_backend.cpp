@@ -42,7 +42,7 @@ bool Inside(const QRect& inner, const TRect& outer) {
 }  // namespace
 
 QColor ToQColor(TColor color) {
-  if (color & clSystemColor) {
+  if ((color & clSystemColor) != 0) {
     return SystemColor(color);
   }
   return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);

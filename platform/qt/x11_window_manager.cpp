@@ -28,7 +28,7 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
     return XCB_ATOM_NONE;
   }
   const xcb_atom_t atom = reply->atom;
-  std::free(reply);
+  std::free(reply);  // NOLINT(cppcoreguidelines-no-malloc): xcb's replies are malloc's
   return atom;
 }
 
@@ -46,7 +46,7 @@ class FrameWatch : public QObject, public QAbstractNativeEventFilter {
     (void)result;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
-      const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+      const auto* notify = static_cast<const xcb_property_notify_event_t*>(message);
       if (notify->atom == extents_ && notify->window == window_.internalWinId()) {
         changed_();
       }
@@ -85,7 +85,7 @@ QMargins WindowFrame(const QWidget& window) {
     frame = QMargins(qRound(extents[0] / ratio), qRound(extents[2] / ratio),
                      qRound(extents[1] / ratio), qRound(extents[3] / ratio));
   }
-  std::free(reply);
+  std::free(reply);  // NOLINT(cppcoreguidelines-no-malloc): xcb's replies are malloc's
   return frame;
 }
 
