@@ -118,3 +118,25 @@ void TButton::FocusLeft() {
 void TButton::CaptureLost() {
   CancelPress();
 }
+
+std::string TButton::AccessibleName() const {
+  return Caption().empty() ? TWinControl::AccessibleName() : Caption();
+}
+
+TAccessibleState TButton::AccessibleState() const {
+  TAccessibleState state = TWinControl::AccessibleState();
+  state.pressed = press_.down;
+  return state;
+}
+
+TAccessibleActions TButton::AccessibleActions() const {
+  return aaPress | TWinControl::AccessibleActions();
+}
+
+void TButton::DoAccessibleAction(TAccessibleActions action) {
+  if (action != aaPress) {
+    TWinControl::DoAccessibleAction(action);
+  } else if (Showing() && IsEnabledInTree()) {
+    Click();
+  }
+}

@@ -26,6 +26,14 @@ class TButton : public TWinControl {
   void FocusLeft() override;
   void CaptureLost() override;
 
+  TAccessibleRole AccessibleRole() const override { return TAccessibleRole::PushButton; }
+  // Its caption; without one, what it stands for.
+  std::string AccessibleName() const override;
+  TAccessibleState AccessibleState() const override;
+  TAccessibleActions AccessibleActions() const override;
+  // Press clicks the button while it is showing and enabled.
+  void DoAccessibleAction(TAccessibleActions action) override;
+
  protected:
   void CaptionChanged() override { Invalidate(); }
 

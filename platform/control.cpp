@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/accessible_table.h"
 #include "platform/canvas.h"
 #include "platform/form.h"
 #include "platform/win_control.h"
@@ -303,4 +304,22 @@ void TControl::NameChanged(const std::string& oldName) {
     caption_ = Name();
     CaptionChanged();
   }
+}
+
+std::string TControl::AccessibleName() const {
+  return StandsForCell() ? cell_.table->AccessibleTable()->TableCell(cell_.col, cell_.row).name
+                         : std::string();
+}
+
+std::string TControl::AccessibleDescription() const {
+  return StandsForCell()
+             ? cell_.table->AccessibleTable()->TableCell(cell_.col, cell_.row).description
+             : std::string();
+}
+
+TAccessibleState TControl::AccessibleState() const {
+  TAccessibleState state;
+  state.invisible = !Showing();
+  state.disabled = !IsEnabledInTree();
+  return state;
 }

@@ -3,12 +3,15 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/accessible_types.h"
 #include "platform/color.h"
 #include "platform/component.h"
 #include "platform/control_types.h"
 #include "platform/rect.h"
 
+class TAccessibleTable;
 class TCanvas;
 class TForm;
 class TWinControl;
@@ -87,6 +90,34 @@ class TControl : public TComponent {
   // Paints every pixel of its bounds, so that nothing under it need be.
   virtual bool Opaque() const { return false; }
 
+  // What assistive technology is told of the control, in the platform's
+  // own terms: the window system turns it into its own without knowing
+  // the control's class.
+  virtual TAccessibleRole AccessibleRole() const { return TAccessibleRole::Client; }
+  // A control that stands for a cell is told by the cell's name and
+  // description; others have none unless their class says so.
+  virtual std::string AccessibleName() const;
+  std::string AccessibleDescription() const;
+  virtual TAccessibleState AccessibleState() const;
+  virtual TAccessibleActions AccessibleActions() const { return 0; }
+  // One of AccessibleActions, run from the event loop: never inside the
+  // call of assistive technology that asked for it.
+  virtual void DoAccessibleAction(TAccessibleActions action) { (void)action; }
+  // The controls the tree lists under this one, added to `out`.
+  virtual void AccessibleChildren(std::vector<TControl*>& out) const { (void)out; }
+  // The rows, columns and cells of a table control, or nullptr.
+  virtual const TAccessibleTable* AccessibleTable() const { return nullptr; }
+  // Laid over a cell of a table control, the control stands for that cell
+  // while it is visible: assistive technology finds it there, not among its
+  // parent's children. Set once, before the control gets a parent.
+  void SetAccessibleCell(const TAccessibleCellPlace& place) { cell_ = place; }
+  // The cell it is laid over, visible or not; no table for none.
+  const TAccessibleCellPlace& AccessibleCell() const { return cell_; }
+  bool StandsForCell() const { return cell_.table != nullptr && flags_.visible; }
+  // Whether a control was ever put on this one: whether there may be a tree
+  // under it.
+  bool HoldsControls() const { return flags_.holdsControls; }
+
  protected:
   // For a constructor: the bounds the control starts with, before it has a
   // parent or anything on it, so that there is no one to tell.
@@ -136,4 +167,5 @@ class TControl : public TComponent {
   TAlign align_ = alNone;
   TColor color_ = clBtnFace;
   Flags flags_;
+  TAccessibleCellPlace cell_;
 };

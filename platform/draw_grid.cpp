@@ -108,6 +108,14 @@ void TDrawGrid::SetAccessibleName(const std::string& name) {
   accessibleName_ = name;
 }
 
+TAccessibleCell TDrawGrid::TableCell(int col, int row) const {
+  return OnAccessibleCell ? OnAccessibleCell(col, row) : TAccessibleCell();
+}
+
+TControl* TDrawGrid::TableCellControl(int col, int row) const {
+  return OnAccessibleCover ? OnAccessibleCover(col, row) : nullptr;
+}
+
 void TDrawGrid::SetOptions(TGridOptions options) {
   if (options_ == options) {
     return;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/accessible_cell.h"
+#include "platform/accessible_table.h"
 #include "platform/canvas.h"
 #include "platform/win_control.h"
 
@@ -26,7 +26,7 @@ using TDrawCellEvent =
 // are one silver pixel right of every column and below every row. OnDrawCell
 // is called, after all lines, for the cells that meet the area being
 // painted, row by row from the top, each row from the left.
-class TDrawGrid : public TWinControl {
+class TDrawGrid : public TWinControl, private TAccessibleTable {
  public:
   explicit TDrawGrid(TComponent* AOwner);
 
@@ -61,14 +61,14 @@ class TDrawGrid : public TWinControl {
   void MoveCurrent(int col, int row);
 
   // What assistive technology calls the grid.
-  const std::string& AccessibleName() const { return accessibleName_; }
   void SetAccessibleName(const std::string& name);
 
   // Valid while OnDrawCell runs.
   TCanvas& Canvas() const { return *canvas_; }
   TDrawCellEvent OnDrawCell;
   // Asked only while assistive technology listens. The control laid over a
-  // cell that stands for it there, or nullptr; asked often, so cheap.
+  // cell that stands for it there (see SetAccessibleCell), or nullptr;
+  // asked often, so cheap.
   std::function<TControl*(int ACol, int ARow)> OnAccessibleCover;
   // What a cell, or the control that covers it, is called; without it a
   // cell is told by its place alone.
@@ -82,7 +82,21 @@ class TDrawGrid : public TWinControl {
   void FocusEntered(TFocusReason reason) override;
   void FocusLeft() override;
 
+  // A table of its cells, named by AccessibleName.
+  TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Table; }
+  std::string AccessibleName() const override { return accessibleName_; }
+  const TAccessibleTable* AccessibleTable() const override { return this; }
+
  private:
+  int TableColumnCount() const override { return ColCount(); }
+  int TableRowCount() const override { return RowCount(); }
+  TAccessibleCell TableCell(int col, int row) const override;
+  TControl* TableCellControl(int col, int row) const override;
+  TRect TableCellRect(int col, int row) const override { return CellRect(col, row); }
+  bool TableCellAt(int x, int y, int& col, int& row) const override {
+    return MouseToCell(x, y, col, row);
+  }
+
   int LineWidth(bool vertical) const;
   // Recomputes where each column and row starts after a size or option change.
   void UpdateGeometry();

@@ -24,10 +24,6 @@ void TEdit::Change() {
   }
 }
 
-void TEdit::SetAccessibleName(const std::string& name) {
-  lineEdit_->SetAccessibleName(name);
-}
-
 void TEdit::SelectAll() {
   lineEdit_->SelectAll();
 }

@@ -21,8 +21,11 @@ class TEdit : public TWinControl {
   // The field's text changed: fires OnChange unless a layout is loading.
   void Change();
 
-  // What assistive technology calls the field.
-  void SetAccessibleName(const std::string& name);
+  // What assistive technology calls the field; its text, caret and
+  // selection are the window system's field's own.
+  void SetAccessibleName(const std::string& name) { accessibleName_ = name; }
+  TAccessibleRole AccessibleRole() const override { return TAccessibleRole::EditableText; }
+  std::string AccessibleName() const override { return accessibleName_; }
 
   void SelectAll();
   int SelStart() const;
@@ -39,4 +42,5 @@ class TEdit : public TWinControl {
 
  private:
   std::unique_ptr<LineEdit> lineEdit_;
+  std::string accessibleName_;
 };

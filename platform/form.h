@@ -122,6 +122,7 @@ class TForm : public TWinControl {
 
   // Fills the client area with the form's colour.
   void Paint(TCanvas& canvas) override;
+  TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Window; }
 
  protected:
   void CaptionChanged() override;

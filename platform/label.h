@@ -9,6 +9,8 @@ class TLabel : public TControl {
 
   void Paint(TCanvas& canvas) override;
   bool Opaque() const override { return true; }
+  TAccessibleRole AccessibleRole() const override { return TAccessibleRole::StaticText; }
+  std::string AccessibleName() const override { return Caption(); }
 
  protected:
   void CaptionChanged() override;

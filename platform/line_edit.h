@@ -12,8 +12,6 @@ class LineEdit {
 
   virtual std::string Text() const = 0;
   virtual void SetText(const std::string& text) = 0;
-  // What assistive technology calls the field.
-  virtual void SetAccessibleName(const std::string& name) = 0;
   virtual void SelectAll() = 0;
   virtual int SelStart() const = 0;
   virtual int SelLength() const = 0;

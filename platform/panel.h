@@ -17,6 +17,7 @@ class TPanel : public TWinControl {
 
   void Paint(TCanvas& canvas) override;
   bool Opaque() const override { return true; }
+  TAccessibleRole AccessibleRole() const override { return TAccessibleRole::Pane; }
 
  protected:
   void BoundsChanged(bool resized) override;

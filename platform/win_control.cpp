@@ -183,3 +183,31 @@ void TWinControl::Realign() {
     client->SetBounds(free.Left, free.Top, std::max(0, free.Width()), std::max(0, free.Height()));
   }
 }
+
+TAccessibleState TWinControl::AccessibleState() const {
+  TAccessibleState state = TControl::AccessibleState();
+  state.focusable = tabStop_;
+  state.focused = Focused();
+  return state;
+}
+
+TAccessibleActions TWinControl::AccessibleActions() const {
+  return tabStop_ ? aaSetFocus : 0;
+}
+
+void TWinControl::DoAccessibleAction(TAccessibleActions action) {
+  if (action == aaSetFocus) {
+    SetFocus();
+  }
+}
+
+void TWinControl::AccessibleChildren(std::vector<TControl*>& out) const {
+  if (children_ == nullptr) {
+    return;
+  }
+  for (TControl* child : children_->list.Slots()) {
+    if (child != nullptr && child->Visible() && !child->StandsForCell()) {
+      out.push_back(child);
+    }
+  }
+}

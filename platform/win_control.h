@@ -51,6 +51,12 @@ class TWinControl : public TControl {
   void EndUpdate();
   bool Updating() const { return updateDepth_ > 0; }
 
+  TAccessibleState AccessibleState() const override;
+  TAccessibleActions AccessibleActions() const override;
+  void DoAccessibleAction(TAccessibleActions action) override;
+  // The visible children in z-order, but those that stand for a cell.
+  void AccessibleChildren(std::vector<TControl*>& out) const override;
+
   // Called by the form when the control gets or loses the focus.
   virtual void FocusEntered(TFocusReason reason) { (void)reason; }
   virtual void FocusLeft() {}

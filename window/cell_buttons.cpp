@@ -8,6 +8,8 @@ void TForm1::CreateCellButtons() {
   for (int row = 0; row < BoardRows; ++row) {
     for (int col = 0; col < BoardCols; ++col) {
       auto* button = new TButton(this);
+      // It is the cell to assistive technology, from the moment it is there.
+      button->SetAccessibleCell({DrawGrid1, col, row});
       button->SetParent(Panel3);
       button->SetVisible(true);
       button->SetBounds(DrawGrid1->Left() + col * CellPitch, DrawGrid1->Top() + row * CellPitch,

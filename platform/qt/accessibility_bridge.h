@@ -1,63 +1,130 @@
 #pragma once
 
+#include <QAccessible>
+#include <QPointer>
 #include <QRect>
+#include <QString>
+#include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
+#include "platform/accessible_types.h"
 #include "platform/rect.h"
 
 class QAccessibleInterface;
+class QWidget;
 class TControl;
-class TDrawGrid;
 class TForm;
-class TWinControl;
 
-// The cell of a grid that a control laid over it stands for.
-struct CoveredCell {
-  TDrawGrid* grid = nullptr;
-  int col = 0;
-  int row = 0;
-};
-
-// The Qt side of what assistive technology sees of the windowless controls.
-// It makes their interfaces on first demand, frees them with their controls
-// and tells Qt what changed, a burst of changes as one. While no assistive
-// technology listens it makes nothing and sends nothing.
+// The Qt side of what assistive technology sees of the windowless controls,
+// one for the window system. It turns each control's description into an
+// interface on first demand, frees it with its control and tells Qt what
+// changed, a burst of changes as one. While no assistive technology
+// listens it makes nothing and sends nothing.
 class AccessibilityBridge {
  public:
-  // The interface factory for form hosts, and the watch on whether anyone
-  // listens. Once is enough; later calls do nothing.
-  static void Install();
+  // Qt asks it for the interfaces of form hosts and of fields' line edits.
+  AccessibilityBridge();
+  ~AccessibilityBridge();
+  AccessibilityBridge(const AccessibilityBridge&) = delete;
+  AccessibilityBridge& operator=(const AccessibilityBridge&) = delete;
+
+  // A form's host widget, while it exists.
+  void AddHost(QWidget& host, const TForm& form);
+  void RemoveHost(const QWidget& host);
+  QWidget* HostOf(const TControl& control) const;
 
   // The interface of a control on a form, made on first demand; a field's
   // is Qt's own, of its line edit.
-  static QAccessibleInterface* InterfaceFor(TControl& control);
+  QAccessibleInterface* InterfaceFor(TControl& control);
   // The control's interface if one was made, else nullptr.
-  static QAccessibleInterface* Existing(const TControl& control);
-  // The interface of the control's container, or of the grid whose cell it
-  // stands for.
-  static QAccessibleInterface* ParentOf(TControl& control);
+  QAccessibleInterface* Existing(const TControl& control) const;
+  // The interface of the control's container, or of the table whose cell
+  // it stands for.
+  QAccessibleInterface* ParentOf(TControl& control);
 
-  // The children of a container as the tree shows them: the showing ones in
-  // z-order, without those that stand for a grid's cell.
-  static const std::vector<TControl*>& ShownChildren(const TWinControl& container);
+  // The children of a control as the tree shows them.
+  const std::vector<TControl*>& ShownChildren(const TControl& container);
   // Those children's interfaces: by index, the index of one, and the
   // topmost whose place on the screen holds a point.
-  static QAccessibleInterface* Child(const TWinControl& container, int index);
-  static int IndexOfChild(const TWinControl& container, const QAccessibleInterface* child);
-  static QAccessibleInterface* ChildAt(const TWinControl& container, int x, int y);
-  // Whether a control stands for a cell of a grid beside it.
-  static bool CoveredCellOf(const TControl& control, CoveredCell& cell);
+  QAccessibleInterface* Child(const TControl& container, int index);
+  int IndexOfChild(const TControl& container, const QAccessibleInterface* child);
+  QAccessibleInterface* ChildAt(const TControl& container, int x, int y);
   // A rectangle in the control's own coordinates, on the screen.
-  static QRect ScreenRect(const TControl& control, const TRect& rect);
+  QRect ScreenRect(const TControl& control, const TRect& rect) const;
 
-  static void FocusChanged(TForm& form);
-  static void StateChanged(TControl& control);
+  void FocusChanged(QWidget& host);
+  void StateChanged(TControl& control);
   // Whether forms tell the bridge their changes: set as soon as something
   // listens or has asked for a control, cleared when a change finds that
   // nothing does any more.
-  static const bool& Watched();
-  static void ControlGone(TControl& control);
+  const bool& Watched() const { return watched_; }
+  void ControlGone(TControl& control);
   // News of a form for a screen reader, told once the event loop runs.
-  static void Announce(TForm& form, const std::string& text);
+  void Announce(QWidget& host, const std::string& text);
+
+ private:
+  class ActivationObserver : public QAccessible::ActivationObserver {
+   public:
+    explicit ActivationObserver(AccessibilityBridge& bridge) : bridge_(bridge) {}
+    void accessibilityActiveChanged(bool active) override;
+
+   private:
+    AccessibilityBridge& bridge_;
+  };
+
+  struct ContainerEntry {
+    std::uint64_t generation = 0;
+    std::vector<TControl*> shown;
+  };
+
+  // What a form tells a screen reader, waiting for the event loop.
+  struct News {
+    QPointer<QWidget> host;
+    QString text;
+  };
+
+  // Nothing to do: no one listens and nothing is left from when one did.
+  bool Idle() const { return !listening_ && ids_.empty() && containers_.empty(); }
+  const ContainerEntry& Entry(const TControl& container);
+  bool IsSeenTable(const TControl& control) const;
+  bool NoteCellChange(TControl& control);
+  void PostFlush();
+  void Flush();
+  void SendState(TControl& control);
+  void SendTableReset(TControl& table);
+  void SendCell(const TAccessibleCellPlace& cell);
+  bool SameChildren(const ContainerEntry& entry, const std::vector<TControl*>& children) const;
+  void SendReorder(const TControl& container, const std::vector<TControl*>& children);
+  void SendFocus();
+  void SendNews(const std::vector<News>& news);
+  void Forget(const TControl& control);
+
+  ActivationObserver observer_;
+  bool listening_ = false;
+  // Counts changes to the tree; a cached list of children is good while
+  // it is the same.
+  std::uint64_t generation_ = 1;
+  std::unordered_map<const TControl*, QAccessible::Id> ids_;
+  std::unordered_map<const TControl*, ContainerEntry> containers_;
+  // Tables whose interface was made: controls laid over them may stand for
+  // their cells.
+  std::vector<const TControl*> tables_;
+  std::unordered_map<const TForm*, QWidget*> hosts_;
+  // What changed since the last flush, of what assistive technology has seen.
+  std::unordered_set<TControl*> changed_;
+  // Containers whose children may have changed, with the children that
+  // were shown, hidden or put there; nullptr for one that went.
+  std::unordered_map<const TControl*, std::vector<TControl*>> reordered_;
+  std::unordered_set<TControl*> resetTables_;
+  // Controls laid over a table's cell that were shown, hidden, enabled or
+  // disabled: changes of the table's cells.
+  std::unordered_map<TControl*, TAccessibleCellPlace> cells_;
+  // The host of a form whose focus changed.
+  QPointer<QWidget> focusHost_;
+  std::vector<News> news_;
+  bool flushPosted_ = false;
+  bool watched_ = false;
 };

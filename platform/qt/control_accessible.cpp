@@ -4,86 +4,81 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "platform/button.h"
-#include "platform/draw_grid.h"
 #include "platform/form.h"
-#include "platform/label.h"
-#include "platform/panel.h"
 #include "platform/qt/accessibility_bridge.h"
-#include "platform/qt/qt_form_host.h"
 
 namespace {
 
-const TWinControl* AsContainer(const TControl& control) {
-  return dynamic_cast<const TWinControl*>(&control);
+QAccessible::Role ToQtRole(TAccessibleRole role) {
+  switch (role) {
+    case TAccessibleRole::Window:
+      return QAccessible::Window;
+    case TAccessibleRole::Pane:
+      return QAccessible::Pane;
+    case TAccessibleRole::StaticText:
+      return QAccessible::StaticText;
+    case TAccessibleRole::PushButton:
+      return QAccessible::PushButton;
+    case TAccessibleRole::EditableText:
+      return QAccessible::EditableText;
+    case TAccessibleRole::Table:
+      return QAccessible::Table;
+    case TAccessibleRole::Client:
+      break;
+  }
+  return QAccessible::Client;
 }
 
-bool ShowsCaption(const TControl& control) {
-  return dynamic_cast<const TButton*>(&control) != nullptr ||
-         dynamic_cast<const TLabel*>(&control) != nullptr;
-}
-
-// A press runs the click's handler, which may show a modal box; run inside
+// An action runs the control's code, which may show a modal box; run inside
 // the accessibility call, that box would keep the caller waiting for its
-// answer until the box is closed. So the press is done from the event loop,
-// once the call has returned, if the control is still there to be clicked.
-void PressLater(QAccessibleInterface* iface) {
+// answer until the box is closed. So the action is done from the event
+// loop, once the call has returned, if the control is still there.
+void DoLater(QAccessibleInterface* iface, TAccessibleActions action) {
   const QAccessible::Id id = QAccessible::uniqueId(iface);
-  QTimer::singleShot(0, [id] {
+  QTimer::singleShot(0, [id, action] {
     auto* still = dynamic_cast<ControlAccessible*>(QAccessible::accessibleInterface(id));
-    if (still == nullptr) {
-      return;
-    }
-    auto* button = dynamic_cast<TButton*>(&still->Control());
-    if (button != nullptr && button->Showing() && button->IsEnabledInTree()) {
-      button->Click();
+    if (still != nullptr && still->isValid()) {
+      still->Control().DoAccessibleAction(action);
     }
   });
 }
 
 }  // namespace
 
-ControlAccessible::ControlAccessible(TControl& control) : control_(control), guard_(&control) {}
+ControlAccessible::ControlAccessible(TControl& control, AccessibilityBridge& bridge)
+    : control_(control), bridge_(bridge), guard_(&control) {}
 
 QWindow* ControlAccessible::window() const {
-  const TForm* form = control_.ParentForm();
-  const QWidget* host = form != nullptr ? HostWidget(*form) : nullptr;
+  const QWidget* host = bridge_.HostOf(control_);
   return host != nullptr ? host->windowHandle() : nullptr;
 }
 
 QAccessibleInterface* ControlAccessible::parent() const {
-  return AccessibilityBridge::ParentOf(control_);
+  return bridge_.ParentOf(control_);
 }
 
 QAccessibleInterface* ControlAccessible::child(int index) const {
-  const TWinControl* container = AsContainer(control_);
-  return container != nullptr ? AccessibilityBridge::Child(*container, index) : nullptr;
+  return bridge_.Child(control_, index);
 }
 
 int ControlAccessible::childCount() const {
-  const TWinControl* container = AsContainer(control_);
-  return container != nullptr
-             ? static_cast<int>(AccessibilityBridge::ShownChildren(*container).size())
-             : 0;
+  return static_cast<int>(bridge_.ShownChildren(control_).size());
 }
 
 int ControlAccessible::indexOfChild(const QAccessibleInterface* child) const {
-  const TWinControl* container = AsContainer(control_);
-  return container != nullptr ? AccessibilityBridge::IndexOfChild(*container, child) : -1;
+  return bridge_.IndexOfChild(control_, child);
 }
 
 QAccessibleInterface* ControlAccessible::childAt(int x, int y) const {
-  const TWinControl* container = AsContainer(control_);
-  return container != nullptr ? AccessibilityBridge::ChildAt(*container, x, y) : nullptr;
+  return bridge_.ChildAt(control_, x, y);
 }
 
 // The focused control when it is in the tree below this one, as the tree
 // is told: a focused cell button is under its table, not its panel.
 QAccessibleInterface* ControlAccessible::focusChild() const {
   const TForm* form = control_.ParentForm();
-  TWinControl* focused = form != nullptr ? form->ActiveControl() : nullptr;
-  QAccessibleInterface* target =
-      focused != nullptr ? AccessibilityBridge::InterfaceFor(*focused) : nullptr;
+  TControl* focused = form != nullptr ? form->ActiveControl() : nullptr;
+  QAccessibleInterface* target = focused != nullptr ? bridge_.InterfaceFor(*focused) : nullptr;
   for (QAccessibleInterface* at = target; at != nullptr; at = at->parent()) {
     if (at->parent() == this) {
       return target;
@@ -93,20 +88,11 @@ QAccessibleInterface* ControlAccessible::focusChild() const {
 }
 
 QString ControlAccessible::text(QAccessible::Text t) const {
-  CoveredCell cell;
-  const bool covers = AccessibilityBridge::CoveredCellOf(control_, cell);
   switch (t) {
     case QAccessible::Name:
-      if (covers && control_.Caption().empty() && cell.grid->OnAccessibleCell) {
-        return QString::fromStdString(cell.grid->OnAccessibleCell(cell.col, cell.row).name);
-      }
-      // Panels and grids show no caption, whatever it holds.
-      return ShowsCaption(control_) ? QString::fromStdString(control_.Caption()) : QString();
+      return QString::fromStdString(control_.AccessibleName());
     case QAccessible::Description:
-      return covers && cell.grid->OnAccessibleCell
-                 ? QString::fromStdString(
-                       cell.grid->OnAccessibleCell(cell.col, cell.row).description)
-                 : QString();
+      return QString::fromStdString(control_.AccessibleDescription());
     default:
       return {};
   }
@@ -118,54 +104,41 @@ void ControlAccessible::setText(QAccessible::Text t, const QString& text) {
 }
 
 QRect ControlAccessible::rect() const {
-  return AccessibilityBridge::ScreenRect(control_, {0, 0, control_.Width(), control_.Height()});
+  return bridge_.ScreenRect(control_, {0, 0, control_.Width(), control_.Height()});
 }
 
 QAccessible::Role ControlAccessible::role() const {
-  if (dynamic_cast<const TButton*>(&control_) != nullptr) {
-    return QAccessible::PushButton;
-  }
-  if (dynamic_cast<const TPanel*>(&control_) != nullptr) {
-    return QAccessible::Pane;
-  }
-  if (dynamic_cast<const TLabel*>(&control_) != nullptr) {
-    return QAccessible::StaticText;
-  }
-  return QAccessible::Client;
+  return ToQtRole(control_.AccessibleRole());
 }
 
 QAccessible::State ControlAccessible::state() const {
+  const TAccessibleState described = control_.AccessibleState();
   QAccessible::State state;
-  state.invisible = !control_.Showing();
-  state.disabled = !control_.IsEnabledInTree();
-  if (const auto* container = AsContainer(control_); container != nullptr) {
-    state.focusable = container->TabStop();
-    state.focused = container->Focused();
-  }
-  if (const auto* button = dynamic_cast<const TButton*>(&control_); button != nullptr) {
-    state.pressed = button->Down();
-  }
+  state.invisible = described.invisible;
+  state.disabled = described.disabled;
+  state.focusable = described.focusable;
+  state.focused = described.focused;
+  state.pressed = described.pressed;
   return state;
 }
 
 void* ControlAccessible::interface_cast(QAccessible::InterfaceType type) {
-  if (type == QAccessible::ActionInterface && !actionNames().isEmpty()) {
+  if (type == QAccessible::ActionInterface && control_.AccessibleActions() != 0) {
     return static_cast<QAccessibleActionInterface*>(this);
   }
-  CoveredCell cell;
-  if (type == QAccessible::TableCellInterface &&
-      AccessibilityBridge::CoveredCellOf(control_, cell)) {
+  if (type == QAccessible::TableCellInterface && control_.StandsForCell()) {
     return static_cast<QAccessibleTableCellInterface*>(this);
   }
   return nullptr;
 }
 
 QStringList ControlAccessible::actionNames() const {
+  const TAccessibleActions actions = control_.AccessibleActions();
   QStringList names;
-  if (dynamic_cast<const TButton*>(&control_) != nullptr) {
+  if ((actions & aaPress) != 0) {
     names << pressAction();
   }
-  if (const auto* container = AsContainer(control_); container != nullptr && container->TabStop()) {
+  if ((actions & aaSetFocus) != 0) {
     names << setFocusAction();
   }
   return names;
@@ -173,11 +146,9 @@ QStringList ControlAccessible::actionNames() const {
 
 void ControlAccessible::doAction(const QString& actionName) {
   if (actionName == pressAction()) {
-    PressLater(this);
+    DoLater(this, aaPress);
   } else if (actionName == setFocusAction()) {
-    if (auto* container = dynamic_cast<TWinControl*>(&control_); container != nullptr) {
-      container->SetFocus();
-    }
+    control_.DoAccessibleAction(aaSetFocus);
   }
 }
 
@@ -187,18 +158,14 @@ QStringList ControlAccessible::keyBindingsForAction(const QString& actionName) c
 }
 
 int ControlAccessible::columnIndex() const {
-  CoveredCell cell;
-  return AccessibilityBridge::CoveredCellOf(control_, cell) ? cell.col : -1;
+  return control_.StandsForCell() ? control_.AccessibleCell().col : -1;
 }
 
 int ControlAccessible::rowIndex() const {
-  CoveredCell cell;
-  return AccessibilityBridge::CoveredCellOf(control_, cell) ? cell.row : -1;
+  return control_.StandsForCell() ? control_.AccessibleCell().row : -1;
 }
 
 QAccessibleInterface* ControlAccessible::table() const {
-  CoveredCell cell;
-  return AccessibilityBridge::CoveredCellOf(control_, cell)
-             ? AccessibilityBridge::InterfaceFor(*cell.grid)
-             : nullptr;
+  return control_.StandsForCell() ? bridge_.InterfaceFor(*control_.AccessibleCell().table)
+                                  : nullptr;
 }

@@ -6,16 +6,17 @@
 
 #include "platform/object_guard.h"
 
+class AccessibilityBridge;
 class TControl;
 
-// What assistive technology sees of one windowless control: a panel as a
-// pane, a label as static text, a push button with its Press action. A
-// control that covers a grid's cell is told as that cell of the table.
+// What assistive technology sees of one windowless control, as the control
+// describes itself: its role, name, description, state and actions. A
+// control that stands for a table's cell is that cell of the table.
 class ControlAccessible : public QAccessibleInterface,
                           public QAccessibleActionInterface,
                           public QAccessibleTableCellInterface {
  public:
-  explicit ControlAccessible(TControl& control);
+  ControlAccessible(TControl& control, AccessibilityBridge& bridge);
 
   TControl& Control() const { return control_; }
 
@@ -49,7 +50,11 @@ class ControlAccessible : public QAccessibleInterface,
   int rowExtent() const override { return 1; }
   QAccessibleInterface* table() const override;
 
+ protected:
+  AccessibilityBridge& Bridge() const { return bridge_; }
+
  private:
   TControl& control_;
+  AccessibilityBridge& bridge_;
   ObjectGuard guard_;
 };

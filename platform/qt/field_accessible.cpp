@@ -3,7 +3,7 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 
-#include "platform/edit.h"
+#include "platform/control.h"
 #include "platform/qt/accessibility_bridge.h"
 
 namespace {
@@ -13,8 +13,11 @@ constexpr int kCaretOffset = -2;
 
 }  // namespace
 
-FieldAccessible::FieldAccessible(QLineEdit* lineEdit, TEdit& edit)
-    : QAccessibleWidget(lineEdit, QAccessible::EditableText), edit_(edit), guard_(&edit) {}
+FieldAccessible::FieldAccessible(QLineEdit* lineEdit, TControl& field, AccessibilityBridge& bridge)
+    : QAccessibleWidget(lineEdit, QAccessible::EditableText),
+      field_(field),
+      bridge_(bridge),
+      guard_(&field) {}
 
 QLineEdit* FieldAccessible::LineEdit() const {
   return qobject_cast<QLineEdit*>(widget());
@@ -27,12 +30,15 @@ int FieldAccessible::Offset(int offset) const {
 // A line edit that outlives its field for a moment, on its way out, falls
 // back to its widget's parent.
 QAccessibleInterface* FieldAccessible::parent() const {
-  return guard_.Alive() ? AccessibilityBridge::ParentOf(edit_) : QAccessibleWidget::parent();
+  return guard_.Alive() ? bridge_.ParentOf(field_) : QAccessibleWidget::parent();
 }
 
 QString FieldAccessible::text(QAccessible::Text t) const {
   if (t == QAccessible::Value) {
     return LineEdit()->text();
+  }
+  if (t == QAccessible::Name && guard_.Alive()) {
+    return QString::fromStdString(field_.AccessibleName());
   }
   return QAccessibleWidget::text(t);
 }

@@ -4,11 +4,13 @@
 
 #include "platform/object_guard.h"
 
+class AccessibilityBridge;
 class QLineEdit;
-class TEdit;
+class TControl;
 
-// What assistive technology sees of a field: its line edit's text, caret
-// and selection, with the field's container as its parent. The line edit
+// What assistive technology sees of a field: its name as the field
+// describes it, its line edit's text, caret and selection, with the field's
+// container as its parent. The line edit
 // is a child of the form's one widget, which lists the form's controls and
 // not the line edit among them; Qt's own interface would name that widget
 // as the parent.
@@ -16,7 +18,7 @@ class FieldAccessible : public QAccessibleWidget,
                         public QAccessibleTextInterface,
                         public QAccessibleEditableTextInterface {
  public:
-  FieldAccessible(QLineEdit* lineEdit, TEdit& edit);
+  FieldAccessible(QLineEdit* lineEdit, TControl& field, AccessibilityBridge& bridge);
 
   QAccessibleInterface* parent() const override;
   QString text(QAccessible::Text t) const override;
@@ -53,6 +55,7 @@ class FieldAccessible : public QAccessibleWidget,
   // The caret's place for an offset of -2, as AT-SPI asks for it.
   int Offset(int offset) const;
 
-  TEdit& edit_;
+  TControl& field_;
+  AccessibilityBridge& bridge_;
   ObjectGuard guard_;
 };

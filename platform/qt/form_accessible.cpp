@@ -4,8 +4,8 @@
 #include "platform/qt/accessibility_bridge.h"
 #include "platform/qt/announcement_accessible.h"
 
-FormAccessible::FormAccessible(QWidget* host, TForm& form)
-    : QAccessibleWidget(host, QAccessible::Window), form_(form) {}
+FormAccessible::FormAccessible(QWidget* host, TForm& form, AccessibilityBridge& bridge)
+    : QAccessibleWidget(host, QAccessible::Window), form_(form), bridge_(bridge) {}
 
 FormAccessible::~FormAccessible() {
   if (news_ != 0) {
@@ -31,11 +31,11 @@ void FormAccessible::Announce(const QString& news) {
 }
 
 int FormAccessible::ControlCount() const {
-  return static_cast<int>(AccessibilityBridge::ShownChildren(form_).size());
+  return static_cast<int>(bridge_.ShownChildren(form_).size());
 }
 
 QAccessibleInterface* FormAccessible::child(int index) const {
-  return index == ControlCount() ? News() : AccessibilityBridge::Child(form_, index);
+  return index == ControlCount() ? News() : bridge_.Child(form_, index);
 }
 
 int FormAccessible::childCount() const {
@@ -46,14 +46,14 @@ int FormAccessible::indexOfChild(const QAccessibleInterface* child) const {
   if (news_ != 0 && child == QAccessible::accessibleInterface(news_)) {
     return ControlCount();
   }
-  return AccessibilityBridge::IndexOfChild(form_, child);
+  return bridge_.IndexOfChild(form_, child);
 }
 
 QAccessibleInterface* FormAccessible::childAt(int x, int y) const {
-  return AccessibilityBridge::ChildAt(form_, x, y);
+  return bridge_.ChildAt(form_, x, y);
 }
 
 QAccessibleInterface* FormAccessible::focusChild() const {
-  TWinControl* focused = form_.ActiveControl();
-  return focused != nullptr ? AccessibilityBridge::InterfaceFor(*focused) : nullptr;
+  TControl* focused = form_.ActiveControl();
+  return focused != nullptr ? bridge_.InterfaceFor(*focused) : nullptr;
 }

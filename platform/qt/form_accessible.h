@@ -2,13 +2,14 @@
 
 #include <QAccessibleWidget>
 
+class AccessibilityBridge;
 class TForm;
 
 // A form's host widget as a window whose children are the form's controls,
 // not the widget's own children, and last its news for screen readers.
 class FormAccessible : public QAccessibleWidget {
  public:
-  FormAccessible(QWidget* host, TForm& form);
+  FormAccessible(QWidget* host, TForm& form, AccessibilityBridge& bridge);
   ~FormAccessible() override;
 
   // Tells a screen reader `news` by showing it as a notification.
@@ -26,5 +27,6 @@ class FormAccessible : public QAccessibleWidget {
   int ControlCount() const;
 
   TForm& form_;
+  AccessibilityBridge& bridge_;
   mutable QAccessible::Id news_ = 0;
 };

@@ -1,11 +1,12 @@
 #include "platform/qt/grid_accessible.h"
 
-#include "platform/draw_grid.h"
-#include "platform/form.h"
+#include "platform/accessible_table.h"
+#include "platform/control.h"
 #include "platform/qt/accessibility_bridge.h"
 #include "platform/qt/grid_cell_accessible.h"
 
-GridAccessible::GridAccessible(TDrawGrid& grid) : ControlAccessible(grid), grid_(grid) {}
+GridAccessible::GridAccessible(TControl& grid, AccessibilityBridge& bridge)
+    : ControlAccessible(grid, bridge), table_(*grid.AccessibleTable()) {}
 
 void GridAccessible::ForgetCells() {
   std::vector<QAccessible::Id> cells;
@@ -18,17 +19,19 @@ void GridAccessible::ForgetCells() {
   cellsCols_ = 0;
 }
 
+QRect GridAccessible::CellRect(int col, int row) const {
+  return Bridge().ScreenRect(Control(), table_.TableCellRect(col, row));
+}
+
 QAccessibleInterface* GridAccessible::cellAt(int row, int column) const {
-  const int cols = grid_.ColCount();
-  if (row < 0 || row >= grid_.RowCount() || column < 0 || column >= cols) {
+  const int cols = table_.TableColumnCount();
+  if (row < 0 || row >= table_.TableRowCount() || column < 0 || column >= cols) {
     return nullptr;
   }
-  if (grid_.OnAccessibleCover) {
-    if (TControl* cover = grid_.OnAccessibleCover(column, row)) {
-      return AccessibilityBridge::InterfaceFor(*cover);
-    }
+  if (TControl* cover = table_.TableCellControl(column, row)) {
+    return Bridge().InterfaceFor(*cover);
   }
-  const std::size_t count = static_cast<std::size_t>(cols) * grid_.RowCount();
+  const std::size_t count = static_cast<std::size_t>(cols) * table_.TableRowCount();
   if (cellsCols_ != cols || cells_.size() != count) {
     // Cells are made on the first asking, which comes through Qt's const
     // calls.
@@ -47,7 +50,7 @@ QAccessibleInterface* GridAccessible::cellAt(int row, int column) const {
 }
 
 QAccessibleInterface* GridAccessible::child(int index) const {
-  const int cols = grid_.ColCount();
+  const int cols = table_.TableColumnCount();
   if (index < 0 || index >= childCount()) {
     return nullptr;
   }
@@ -55,7 +58,7 @@ QAccessibleInterface* GridAccessible::child(int index) const {
 }
 
 int GridAccessible::childCount() const {
-  return grid_.ColCount() * grid_.RowCount();
+  return table_.TableColumnCount() * table_.TableRowCount();
 }
 
 int GridAccessible::indexOfChild(const QAccessibleInterface* child) const {
@@ -69,21 +72,17 @@ int GridAccessible::indexOfChild(const QAccessibleInterface* child) const {
   if (cell == nullptr || cell->table() != this) {
     return -1;
   }
-  return cell->rowIndex() * grid_.ColCount() + cell->columnIndex();
+  return cell->rowIndex() * table_.TableColumnCount() + cell->columnIndex();
 }
 
 QAccessibleInterface* GridAccessible::childAt(int x, int y) const {
   const QRect area = rect();
   int col = 0;
   int row = 0;
-  if (!grid_.MouseToCell(x - area.left(), y - area.top(), col, row)) {
+  if (!table_.TableCellAt(x - area.left(), y - area.top(), col, row)) {
     return nullptr;
   }
   return cellAt(row, col);
-}
-
-QString GridAccessible::text(QAccessible::Text t) const {
-  return t == QAccessible::Name ? QString::fromStdString(grid_.AccessibleName()) : QString();
 }
 
 void* GridAccessible::interface_cast(QAccessible::InterfaceType type) {
@@ -107,13 +106,12 @@ QString GridAccessible::rowDescription(int row) const {
 }
 
 int GridAccessible::columnCount() const {
-  return grid_.ColCount();
+  return table_.TableColumnCount();
 }
 
 int GridAccessible::rowCount() const {
-  return grid_.RowCount();
+  return table_.TableRowCount();
 }
-
 bool GridAccessible::isColumnSelected(int column) const {
   (void)column;
   return false;

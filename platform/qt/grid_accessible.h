@@ -5,14 +5,17 @@
 
 #include "platform/qt/control_accessible.h"
 
-class TDrawGrid;
+class TAccessibleTable;
 
-// A grid as a table of its cells. A cell that a control covers is that
-// control; the others are cells of their own, made on first demand.
+// A control that describes a table, as a table of its cells. A cell that a
+// control stands for is that control; the others are cells of their own,
+// made on first demand.
 class GridAccessible : public ControlAccessible, public QAccessibleTableInterface {
  public:
-  explicit GridAccessible(TDrawGrid& grid);
-  TDrawGrid& Grid() const { return grid_; }
+  GridAccessible(TControl& grid, AccessibilityBridge& bridge);
+  const TAccessibleTable& Table() const { return table_; }
+  // A cell's place on the screen.
+  QRect CellRect(int col, int row) const;
   // Frees the cells made so far; they go with the grid's interface, or when
   // the grid's size changes.
   void ForgetCells();
@@ -21,8 +24,6 @@ class GridAccessible : public ControlAccessible, public QAccessibleTableInterfac
   int childCount() const override;
   int indexOfChild(const QAccessibleInterface* child) const override;
   QAccessibleInterface* childAt(int x, int y) const override;
-  QAccessible::Role role() const override { return QAccessible::Table; }
-  QString text(QAccessible::Text t) const override;
   void* interface_cast(QAccessible::InterfaceType type) override;
 
   QAccessibleInterface* cellAt(int row, int column) const override;
@@ -47,7 +48,7 @@ class GridAccessible : public ControlAccessible, public QAccessibleTableInterfac
   void modelChange(QAccessibleTableModelChangeEvent* event) override;
 
  private:
-  TDrawGrid& grid_;
+  const TAccessibleTable& table_;
   // The ids of the cells made so far, row by row; 0 for none.
   mutable std::vector<QAccessible::Id> cells_;
   mutable int cellsCols_ = 0;

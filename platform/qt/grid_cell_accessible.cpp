@@ -1,28 +1,23 @@
 #include "platform/qt/grid_cell_accessible.h"
 
-#include <QWidget>
-#include <QWindow>
-
-#include "platform/draw_grid.h"
-#include "platform/form.h"
-#include "platform/qt/accessibility_bridge.h"
+#include "platform/accessible_table.h"
+#include "platform/control.h"
 #include "platform/qt/grid_accessible.h"
-#include "platform/qt/qt_form_host.h"
 
 GridCellAccessible::GridCellAccessible(QAccessible::Id table, int col, int row)
     : table_(table), col_(col), row_(row) {}
 
-TDrawGrid* GridCellAccessible::Grid() const {
+GridAccessible* GridCellAccessible::Table() const {
   auto* table = dynamic_cast<GridAccessible*>(QAccessible::accessibleInterface(table_));
   if (table == nullptr || !table->isValid()) {
     return nullptr;
   }
-  TDrawGrid& grid = table->Grid();
-  return col_ < grid.ColCount() && row_ < grid.RowCount() ? &grid : nullptr;
+  const TAccessibleTable& cells = table->Table();
+  return col_ < cells.TableColumnCount() && row_ < cells.TableRowCount() ? table : nullptr;
 }
 
 bool GridCellAccessible::isValid() const {
-  return Grid() != nullptr;
+  return Table() != nullptr;
 }
 
 QWindow* GridCellAccessible::window() const {
@@ -51,15 +46,15 @@ QAccessibleInterface* GridCellAccessible::childAt(int x, int y) const {
 }
 
 QString GridCellAccessible::text(QAccessible::Text t) const {
-  const TDrawGrid* grid = Grid();
-  if (grid == nullptr || !grid->OnAccessibleCell) {
+  const GridAccessible* table = Table();
+  if (table == nullptr) {
     return {};
   }
   switch (t) {
     case QAccessible::Name:
-      return QString::fromStdString(grid->OnAccessibleCell(col_, row_).name);
+      return QString::fromStdString(table->Table().TableCell(col_, row_).name);
     case QAccessible::Description:
-      return QString::fromStdString(grid->OnAccessibleCell(col_, row_).description);
+      return QString::fromStdString(table->Table().TableCell(col_, row_).description);
     default:
       return {};
   }
@@ -71,16 +66,18 @@ void GridCellAccessible::setText(QAccessible::Text t, const QString& text) {
 }
 
 QRect GridCellAccessible::rect() const {
-  const TDrawGrid* grid = Grid();
-  return grid != nullptr ? AccessibilityBridge::ScreenRect(*grid, grid->CellRect(col_, row_))
-                         : QRect();
+  const GridAccessible* table = Table();
+  return table != nullptr ? table->CellRect(col_, row_) : QRect();
 }
 
+// As its table's: a cell shows and is enabled with the table.
 QAccessible::State GridCellAccessible::state() const {
   QAccessible::State state;
-  const TDrawGrid* grid = Grid();
-  state.invisible = grid == nullptr || !grid->Showing();
-  state.disabled = grid == nullptr || !grid->IsEnabledInTree();
+  const GridAccessible* table = Table();
+  const TAccessibleState described =
+      table != nullptr ? table->Control().AccessibleState() : TAccessibleState{true, true};
+  state.invisible = described.invisible;
+  state.disabled = described.disabled;
   return state;
 }
 

@@ -3,10 +3,10 @@
 #include <QAccessibleInterface>
 #include <QAccessibleTableCellInterface>
 
-class TDrawGrid;
+class GridAccessible;
 
-// One cell of a grid that no control covers: its text and description are
-// what the grid's owner tells of it. It knows its grid through the grid's
+// One cell of a table that no control stands for: its text and description
+// are what the table tells of it. It knows its table through the table's
 // interface, which frees it.
 class GridCellAccessible : public QAccessibleInterface, public QAccessibleTableCellInterface {
  public:
@@ -37,8 +37,9 @@ class GridCellAccessible : public QAccessibleInterface, public QAccessibleTableC
   QAccessibleInterface* table() const override;
 
  private:
-  // The grid while its interface is valid and still holds the cell.
-  TDrawGrid* Grid() const;
+  // The table's interface while it is valid and the table still holds the
+  // cell.
+  GridAccessible* Table() const;
   QAccessible::Id table_;
   int col_;
   int row_;

@@ -130,19 +130,23 @@ TForm* FormOfWidget(QWidget* widget) {
   return host != nullptr ? &host->Form() : nullptr;
 }
 
-QtFormHost::QtFormHost(TForm& form)
-    : QWidget(nullptr), FormHost(AccessibilityBridge::Watched()), form_(form) {
+QtFormHost::QtFormHost(TForm& form, AccessibilityBridge& accessibility)
+    : QWidget(nullptr),
+      FormHost(accessibility.Watched()),
+      form_(form),
+      accessibility_(accessibility) {
   hosts.push_back(this);
+  accessibility_.AddHost(*this, form_);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   // Never by a click on its own: the form decides where the focus goes.
   setFocusPolicy(Qt::TabFocus);
   // Some managers tell the frame only after they have activated the window.
   WatchFrame(*this, [this] { ReportGeometry(); });
-  AccessibilityBridge::Install();
 }
 
 QtFormHost::~QtFormHost() {
+  accessibility_.RemoveHost(*this);
   std::erase(hosts, this);
 }
 bool QtFormHost::event(QEvent* event) {
@@ -281,24 +285,24 @@ void QtFormHost::focusInEvent(QFocusEvent* event) {
   (void)event;
   // Qt has just told assistive technology that this window has the focus;
   // the form's focused control has it in truth.
-  AccessibilityBridge::FocusChanged(form_);
+  accessibility_.FocusChanged(*this);
 }
 
 void QtFormHost::FocusChanged(TWinControl* focused) {
   (void)focused;
-  AccessibilityBridge::FocusChanged(form_);
+  accessibility_.FocusChanged(*this);
 }
 
 void QtFormHost::StateChanged(TControl& control) {
-  AccessibilityBridge::StateChanged(control);
+  accessibility_.StateChanged(control);
 }
 
 void QtFormHost::ControlDestroyed(TControl& control) {
-  AccessibilityBridge::ControlGone(control);
+  accessibility_.ControlGone(control);
 }
 
 void QtFormHost::Announce(const std::string& text) {
-  AccessibilityBridge::Announce(form_, text);
+  accessibility_.Announce(*this, text);
 }
 
 void QtFormHost::focusOutEvent(QFocusEvent* event) {

@@ -7,6 +7,7 @@
 #include "platform/form.h"
 #include "platform/form_host.h"
 
+class AccessibilityBridge;
 class ImposedStates;
 
 // The one Qt widget of a form: a top-level window that paints the form's
@@ -15,10 +16,12 @@ class ImposedStates;
 // of this one.
 class QtFormHost : public QWidget, public FormHost {
  public:
-  explicit QtFormHost(TForm& form);
+  // `accessibility` tells assistive technology of the form's controls.
+  QtFormHost(TForm& form, AccessibilityBridge& accessibility);
   ~QtFormHost() override;
 
   TForm& Form() const { return form_; }
+  AccessibilityBridge& Accessibility() const { return accessibility_; }
 
   void RequestPaint(const TRect& area) override;
   void SetGeometry(int left, int top, int clientWidth, int clientHeight) override;
@@ -60,6 +63,7 @@ class QtFormHost : public QWidget, public FormHost {
   void KeepSize(const QSize& size);
   void PaintBeyondForm(QPainter& painter, const QRegion& region);
   TForm& form_;
+  AccessibilityBridge& accessibility_;
   // A fixed window is taken out of the states imposed on it; only a fixed
   // one has this.
   ImposedStates* imposed_ = nullptr;

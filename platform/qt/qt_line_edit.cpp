@@ -31,20 +31,23 @@ Qt::FocusReason ToQtReason(TFocusReason reason) {
   return Qt::OtherFocusReason;
 }
 
-// How the accessibility bridge finds the line edit of a field.
+// How the accessibility bridge finds the line edit of a field, and the
+// field and the bridge of a line edit.
 constexpr const char* kEditProperty = "divlanEdit";
+constexpr const char* kBridgeProperty = "divlanAccessibility";
 
-QVariant EditKey(const TEdit& edit) {
+QVariant EditKey(const TControl& field) {
   // The key gives back the field, to be changed.
   // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast)
-  return QVariant::fromValue(static_cast<void*>(const_cast<TEdit*>(&edit)));
+  return QVariant::fromValue(static_cast<void*>(const_cast<TControl*>(&field)));
 }
 
-// A line edit that knows its field before anything can ask for its
-// interface, which is made once and kept.
-QLineEdit* FieldLineEdit(const TEdit& owner) {
+// A line edit that knows its field and its bridge before anything can ask
+// for its interface, which is made once and kept.
+QLineEdit* FieldLineEdit(const TEdit& owner, AccessibilityBridge& accessibility) {
   auto* widget = new QLineEdit;
   widget->setProperty(kEditProperty, EditKey(owner));
+  widget->setProperty(kBridgeProperty, QVariant::fromValue(static_cast<void*>(&accessibility)));
   return widget;
 }
 
@@ -52,15 +55,15 @@ QLineEdit* FieldLineEdit(const TEdit& owner) {
 // the edit has a font of its own. The window never shows that font, and
 // loading it is about a sixteenth of the program's start-up, so the face of
 // the field's form stands in for it while the line edit is made.
-QLineEdit* NewLineEdit(const TEdit& owner) {
+QLineEdit* NewLineEdit(const TEdit& owner, AccessibilityBridge& accessibility) {
   const auto* form = dynamic_cast<const TForm*>(owner.Owner());
   if (form == nullptr) {
-    return FieldLineEdit(owner);
+    return FieldLineEdit(owner, accessibility);
   }
   const QFont face = FontCache::For(form->Font()).font;
   const QFont standard = QGuiApplication::font();
   QGuiApplication::setFont(face);
-  auto* widget = FieldLineEdit(owner);
+  auto* widget = FieldLineEdit(owner, accessibility);
   // As its own: without one, a widget takes the application's font again
   // when it gets a parent, and lays its text out in it after all.
   widget->setFont(face);
@@ -70,14 +73,15 @@ QLineEdit* NewLineEdit(const TEdit& owner) {
 
 }  // namespace
 
-QLineEdit* LineEditWidget(const TEdit& edit) {
-  const TForm* form = edit.ParentForm();
-  if (form == nullptr || HostWidget(*form) == nullptr) {
-    return nullptr;
-  }
-  const QVariant key = EditKey(edit);
-  for (QLineEdit* widget :
-       HostWidget(*form)->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
+QLineEdit* LineEditWidget(const TControl& field) {
+  const TForm* form = field.ParentForm();
+  const QWidget* host = form != nullptr ? HostWidget(*form) : nullptr;
+  return host != nullptr ? LineEditWidget(*host, field) : nullptr;
+}
+
+QLineEdit* LineEditWidget(const QWidget& host, const TControl& field) {
+  const QVariant key = EditKey(field);
+  for (QLineEdit* widget : host.findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly)) {
     if (widget->property(kEditProperty) == key) {
       return widget;
     }
@@ -85,11 +89,16 @@ QLineEdit* LineEditWidget(const TEdit& edit) {
   return nullptr;
 }
 
-TEdit* EditOfLineEdit(const QLineEdit& lineEdit) {
-  return static_cast<TEdit*>(lineEdit.property(kEditProperty).value<void*>());
+TControl* FieldOfLineEdit(const QLineEdit& lineEdit) {
+  return static_cast<TControl*>(lineEdit.property(kEditProperty).value<void*>());
 }
 
-QtLineEdit::QtLineEdit(TEdit& owner) : owner_(owner), widget_(NewLineEdit(owner)) {
+AccessibilityBridge* BridgeOfLineEdit(const QLineEdit& lineEdit) {
+  return static_cast<AccessibilityBridge*>(lineEdit.property(kBridgeProperty).value<void*>());
+}
+
+QtLineEdit::QtLineEdit(TEdit& owner, AccessibilityBridge& accessibility)
+    : owner_(owner), widget_(NewLineEdit(owner, accessibility)) {
   widget_->setMaxLength(std::numeric_limits<int>::max());
   widget_->hide();
   widget_->installEventFilter(this);
@@ -122,12 +131,6 @@ QtLineEdit::~QtLineEdit() {
     widget_->deleteLater();
   } else {
     delete widget_;
-  }
-}
-
-void QtLineEdit::SetAccessibleName(const std::string& name) {
-  if (widget_ != nullptr) {
-    widget_->setAccessibleName(QString::fromStdString(name));
   }
 }
 

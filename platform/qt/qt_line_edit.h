@@ -6,6 +6,8 @@
 
 #include "platform/line_edit.h"
 
+class AccessibilityBridge;
+class TControl;
 class TEdit;
 
 // The QLineEdit behind a TEdit, a child of the form's host widget, and the
@@ -13,12 +15,12 @@ class TEdit;
 // may destroy the line edit first when the form goes; hence the QPointer.
 class QtLineEdit : public QObject, public LineEdit {
  public:
-  explicit QtLineEdit(TEdit& owner);
+  // Assistive technology finds `accessibility` through the line edit.
+  QtLineEdit(TEdit& owner, AccessibilityBridge& accessibility);
   ~QtLineEdit() override;
 
   std::string Text() const override;
   void SetText(const std::string& text) override;
-  void SetAccessibleName(const std::string& name) override;
   void SelectAll() override;
   int SelStart() const override;
   int SelLength() const override;
@@ -46,7 +48,11 @@ class QtLineEdit : public QObject, public LineEdit {
   bool* destroyedInChange_ = nullptr;
 };
 
-// The Qt line edit of a field, or nullptr when it has none.
-QLineEdit* LineEditWidget(const TEdit& edit);
-// The field of a Qt line edit, or nullptr when it is none's.
-TEdit* EditOfLineEdit(const QLineEdit& lineEdit);
+// The Qt line edit of a field, or nullptr when it has none: on its form's
+// host widget, or on `host`.
+QLineEdit* LineEditWidget(const TControl& field);
+QLineEdit* LineEditWidget(const QWidget& host, const TControl& field);
+// The field of a Qt line edit, or nullptr when it is none's, and the bridge
+// that tells of it.
+TControl* FieldOfLineEdit(const QLineEdit& lineEdit);
+AccessibilityBridge* BridgeOfLineEdit(const QLineEdit& lineEdit);

@@ -4,6 +4,7 @@
 
 #include "platform/window_system.h"
 
+class AccessibilityBridge;
 class QApplication;
 
 // Qt under the forms: the QApplication and its event loop, a widget for
@@ -23,4 +24,7 @@ class QtWindowSystem : public WindowSystem {
 
  private:
   std::unique_ptr<QApplication> app_;
+  // What assistive technology sees of every form, made after the
+  // application and gone before it.
+  std::unique_ptr<AccessibilityBridge> accessibility_;
 };

@@ -2,6 +2,7 @@
 #include <QAccessibleActionInterface>
 
 #include "platform/qt/accessibility_bridge.h"
+#include "platform/qt/qt_form_host.h"
 #include "tests/window/form1_fixture.h"
 
 namespace {
@@ -18,7 +19,8 @@ class AccessibilityTest : public Form1Test {
 
   void Listen() { QAccessible::setActive(true); }
 
-  QAccessibleInterface* Table() { return AccessibilityBridge::InterfaceFor(*form->DrawGrid1); }
+  AccessibilityBridge& Bridge() const { return HostWidget(*form)->Accessibility(); }
+  QAccessibleInterface* Table() { return Bridge().InterfaceFor(*form->DrawGrid1); }
   QAccessibleInterface* Cell(int col, int row) {
     return Table()->tableInterface()->cellAt(row, col);
   }
@@ -41,7 +43,7 @@ class AccessibilityTest : public Form1Test {
   // enabled.
   void CheckEveryCell(const TButton* held = nullptr) {
     QAccessibleInterface* table = Table();
-    const QPoint window = AccessibilityBridge::InterfaceFor(*form)->rect().topLeft();
+    const QPoint window = Bridge().InterfaceFor(*form)->rect().topLeft();
     for (int row = 0; row < BoardRows; ++row) {
       for (int col = 0; col < BoardCols; ++col) {
         SCOPED_TRACE(testing::Message() << "cell (" << col << ", " << row << ")");
@@ -81,7 +83,7 @@ TEST_F(AccessibilityTest, NothingIsMadeWhileNoOneListens) {
   ProcessEvents();
   for (int i = 0; i < form->ComponentCount(); ++i) {
     if (auto* control = dynamic_cast<TControl*>(form->Components(i))) {
-      EXPECT_EQ(AccessibilityBridge::Existing(*control), nullptr) << control->Name();
+      EXPECT_EQ(Bridge().Existing(*control), nullptr) << control->Name();
     }
   }
 }
@@ -103,7 +105,7 @@ TEST_F(AccessibilityTest, ACoveredCellIsItsButtonAndAnUncoveredOneWhatItShows) {
   EXPECT_EQ(uncovered->text(QAccessible::Name), "1");
   EXPECT_EQ(Table()->indexOfChild(uncovered), 4);
   // The board area holds the table alone: the buttons are in it.
-  QAccessibleInterface* boardArea = AccessibilityBridge::InterfaceFor(*form->Panel3);
+  QAccessibleInterface* boardArea = Bridge().InterfaceFor(*form->Panel3);
   ASSERT_EQ(boardArea->childCount(), 1);
   EXPECT_EQ(boardArea->child(0), Table());
 }
@@ -135,15 +137,15 @@ TEST_F(AccessibilityTest, AFocusedCellButtonIsFoundUnderItsTable) {
   EXPECT_TRUE(button->state().focused);
   EXPECT_FALSE(Cell(1, 5)->state().focused);
   EXPECT_EQ(Table()->focusChild(), button);
-  EXPECT_EQ(AccessibilityBridge::InterfaceFor(*form->Panel3)->focusChild(), button);
-  EXPECT_EQ(AccessibilityBridge::InterfaceFor(*form->Panel1)->focusChild(), nullptr);
+  EXPECT_EQ(Bridge().InterfaceFor(*form->Panel3)->focusChild(), button);
+  EXPECT_EQ(Bridge().InterfaceFor(*form->Panel1)->focusChild(), nullptr);
 }
 
 TEST_F(AccessibilityTest, InterfacesGoWithTheirControls) {
   Listen();
   StartGame("10", "25");
   const QAccessible::Id button =
-      QAccessible::uniqueId(AccessibilityBridge::InterfaceFor(*form->CellButtons[3][4]));
+      QAccessible::uniqueId(Bridge().InterfaceFor(*form->CellButtons[3][4]));
   int col = 0;
   int row = 0;
   FindMine(col, row);
@@ -170,7 +172,8 @@ TEST_F(AccessibilityTest, PressOnADisabledStartDoesNothing) {
   Listen();
   StartGame("10", "25");
   ClickCell(0, 0);
-  AccessibilityBridge::InterfaceFor(*form->Button1)
+  Bridge()
+      .InterfaceFor(*form->Button1)
       ->actionInterface()
       ->doAction(QAccessibleActionInterface::pressAction());
   ProcessEvents();
