@@ -19,9 +19,9 @@ void TControl::DetachFromParent(bool destroyed) {
   }
   Invalidate();
   if (TForm* form = ParentForm()) {
-    form->ControlGone(this);
+    form->ControlGone(Passkey<TControl>{}, this);
     if (destroyed) {
-      form->ControlDestroyed(*this);
+      form->ControlDestroyed(Passkey<TControl>{}, *this);
     }
   }
   TWinControl* old = parent_;
@@ -43,7 +43,7 @@ void TControl::SetParent(TWinControl* parent) {
     ParentRealign();
     Invalidate();
     if (TForm* form = ParentForm()) {
-      form->ControlStateChanged(*this);
+      form->ControlStateChanged(Passkey<TControl>{}, *this);
     }
   }
   NotifyTree(&TControl::PlacementChanged);
@@ -122,13 +122,13 @@ void TControl::SetVisible(bool visible) {
   if (visible) {
     Invalidate();
   } else if (form != nullptr) {
-    form->ControlGone(this);
+    form->ControlGone(Passkey<TControl>{}, this);
   }
   VisibleChanged();
   ParentRealign();
   NotifyTree(&TControl::PlacementChanged);
   if (form != nullptr) {
-    form->ControlStateChanged(*this);
+    form->ControlStateChanged(Passkey<TControl>{}, *this);
   }
 }
 
@@ -150,12 +150,12 @@ void TControl::SetEnabled(bool enabled) {
   flags_.enabled = enabled;
   TForm* form = ParentForm();
   if (!enabled && form != nullptr) {
-    form->ControlGone(this);
+    form->ControlGone(Passkey<TControl>{}, this);
   }
   Invalidate();
   NotifyTree(&TControl::EnabledChanged);
   if (form != nullptr) {
-    form->ControlStateChanged(*this);
+    form->ControlStateChanged(Passkey<TControl>{}, *this);
   }
 }
 
@@ -198,7 +198,7 @@ void TControl::InvalidateRect(const TRect& rect) {
   if (parent_ != nullptr) {
     InvalidateInParent(r.Offset(Left(), Top()));
   } else if (TForm* form = AsForm(); form != nullptr && flags_.visible) {
-    form->InvalidateArea(r);
+    form->InvalidateArea(Passkey<TControl>{}, r);
   }
 }
 
@@ -226,7 +226,7 @@ void TControl::InvalidateInParent(TRect rect) const {
     container = container->Parent();
   }
   if (TForm* form = container->AsForm()) {
-    form->InvalidateArea(rect);
+    form->InvalidateArea(Passkey<TControl>{}, rect);
   }
 }
 

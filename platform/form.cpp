@@ -114,7 +114,8 @@ void TForm::BoundsChanged(bool resized) {
   }
 }
 
-void TForm::WindowMoved(int left, int top, FrameExtent frame) {
+void TForm::WindowMoved(Passkey<FormHost> key, int left, int top, FrameExtent frame) {
+  (void)key;
   // The window system placed the window, or its frame became known: take
   // its word without moving it back.
   const bool framed =
@@ -133,7 +134,8 @@ void TForm::WindowMoved(int left, int top, FrameExtent frame) {
   bounds_ = {left, top, left + clientWidth_ + frame.width, top + clientHeight_ + frame.height};
 }
 
-void TForm::WindowResized(int clientWidth, int clientHeight) {
+void TForm::WindowResized(Passkey<FormHost> key, int clientWidth, int clientHeight) {
+  (void)key;
   SetBounds(Left(), Top(), clientWidth + frame_.width, clientHeight + frame_.height);
 }
 
@@ -403,7 +405,8 @@ void TForm::KeyUp(TKey key, TShiftState shift) {
   }
 }
 
-void TForm::PaintArea(TCanvas& canvas, const TRect& dirty) {
+void TForm::PaintArea(Passkey<FormHost> key, TCanvas& canvas, const TRect& dirty) {
+  (void)key;
   const TRect clip = dirty.Intersection(ClientRect());
   if (clip.IsEmpty()) {
     return;
@@ -456,7 +459,8 @@ void TForm::PaintControl(TCanvas& canvas, TControl& control, int left, int top, 
   }
 }
 
-void TForm::InvalidateArea(const TRect& rect) {
+void TForm::InvalidateArea(Passkey<TControl> key, const TRect& rect) {
+  (void)key;
   if (destroying_) {
     return;
   }
@@ -490,7 +494,8 @@ void TForm::InvalidateArea(const TRect& rect) {
   host_->RequestPaint(all);
 }
 
-void TForm::Painted(const std::vector<TRect>& rects) {
+void TForm::Painted(Passkey<FormHost> key, const std::vector<TRect>& rects) {
+  (void)key;
   std::erase_if(pending_, [&rects](const TRect& area) { return Covered(area, rects); });
 }
 

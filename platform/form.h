@@ -6,6 +6,7 @@
 
 #include "platform/font.h"
 #include "platform/form_host.h"
+#include "platform/passkey.h"
 #include "platform/win_control.h"
 
 class TCanvas;
@@ -83,38 +84,43 @@ class TForm : public TWinControl {
   void KeyDown(TKey key, TShiftState shift) override;
   void KeyUp(TKey key, TShiftState shift) override;
 
+  // For the host alone.
   // Paints every control that meets `dirty` (client coordinates): children
   // in z-order over their parents, each clipped to its parent's client area.
-  void PaintArea(TCanvas& canvas, const TRect& dirty);
-  // Adds a rectangle of the client area to what the host paints next.
-  void InvalidateArea(const TRect& rect);
-  // The control under a point of the client area that input goes to: the
-  // innermost showing one, topmost first; nullptr over the form itself.
-  TControl* ControlAtPoint(int x, int y) const;
-
-  // What the window system did to the window, told by the host.
-  void WindowMoved(int left, int top, FrameExtent frame);
-  void WindowResized(int clientWidth, int clientHeight);
+  void PaintArea(Passkey<FormHost> key, TCanvas& canvas, const TRect& dirty);
   // The host painted these rectangles: the pending areas they cover are done.
-  void Painted(const std::vector<TRect>& rects);
+  void Painted(Passkey<FormHost> key, const std::vector<TRect>& rects);
+  // What the window system did to the window.
+  void WindowMoved(Passkey<FormHost> key, int left, int top, FrameExtent frame);
+  void WindowResized(Passkey<FormHost> key, int clientWidth, int clientHeight);
+  // The control that has the mouse captured, or nullptr.
+  TControl* PressedControl(Passkey<FormHost> key) const {
+    (void)key;
+    return pressed_;
+  }
 
+  // For the controls alone.
+  // Adds a rectangle of the client area to what the host paints next.
+  void InvalidateArea(Passkey<TControl> key, const TRect& rect);
   // The form forgets a control that is hidden, disabled or destroyed as
   // focused or pressed, and ends a press inside it.
-  void ControlGone(TControl* control) {
+  void ControlGone(Passkey<TControl> key, TControl* control) {
+    (void)key;
     // A control that never held others contains only itself: no walk up
     // from the pressed and the focused control is needed.
     if (control->flags_.holdsControls || control == pressed_ || control == focused_) {
       ForgetGoneControl(control);
     }
   }
-  TControl* PressedControl() const { return pressed_; }
-  // For the controls, to tell the host's watchers what changed.
-  void ControlStateChanged(TControl& control) {
+  // To tell the host's watchers what changed.
+  void ControlStateChanged(Passkey<TControl> key, TControl& control) {
+    (void)key;
     if (host_->Watched() && !destroying_) {
       host_->StateChanged(control);
     }
   }
-  void ControlDestroyed(TControl& control) {
+  void ControlDestroyed(Passkey<TControl> key, TControl& control) {
+    (void)key;
     if (host_->Watched()) {
       host_->ControlDestroyed(control);
     }
@@ -135,6 +141,9 @@ class TForm : public TWinControl {
   // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast)
   TForm* AsForm() const override { return const_cast<TForm*>(this); }
 
+  // The control under a point of the client area that input goes to: the
+  // innermost showing one, topmost first; nullptr over the form itself.
+  TControl* ControlAtPoint(int x, int y) const;
   void ApplyGeometry();
   void PlaceOnDesktopCenter();
   void SetFocused(TWinControl* control);

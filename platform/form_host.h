@@ -5,6 +5,7 @@
 
 #include "platform/control_types.h"
 #include "platform/font.h"
+#include "platform/passkey.h"
 #include "platform/rect.h"
 
 class TControl;
@@ -71,6 +72,8 @@ class FormHost {
  protected:
   // `watched` is the listener's own flag, which outlives the host.
   explicit FormHost(const bool& watched) : watched_(&watched) {}
+  // What lets a host make the calls of its form that are for hosts alone.
+  static Passkey<FormHost> HostKey() { return {}; }
 
  private:
   const bool* watched_;

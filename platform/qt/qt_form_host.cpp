@@ -216,10 +216,10 @@ void QtFormHost::paintEvent(QPaintEvent* event) {
         painter.setClipRect(ToQRect(rect));
       }
       TCanvas canvas(backend, rect);
-      form_.PaintArea(canvas, rect);
+      form_.PaintArea(HostKey(), canvas, rect);
     }
   });
-  form_.Painted(rects);
+  form_.Painted(HostKey(), rects);
 }
 
 void QtFormHost::PaintBeyondForm(QPainter& painter, const QRegion& region) {
@@ -329,7 +329,7 @@ void QtFormHost::resizeEvent(QResizeEvent* event) {
   if (FixedSize()) {
     KeepSize(client);
   } else if (size() != client) {
-    Guarded([this] { form_.WindowResized(width(), height()); });
+    Guarded([this] { form_.WindowResized(HostKey(), width(), height()); });
   }
   ReportGeometry();
 }
@@ -343,7 +343,7 @@ void QtFormHost::ReportGeometry() {
   // while the window is being framed.
   frame_ = WindowFrame(*this);
   const QRect client = geometry();
-  form_.WindowMoved(client.x() - frame_.left(), client.y() - frame_.top(),
+  form_.WindowMoved(HostKey(), client.x() - frame_.left(), client.y() - frame_.top(),
                     {frame_.left() + frame_.right(), frame_.top() + frame_.bottom()});
 }
 

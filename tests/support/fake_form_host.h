@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/control.h"
+#include "platform/form.h"
 #include "platform/form_host.h"
 #include "platform/win_control.h"
 
@@ -47,6 +48,16 @@ class FakeFormHost : public FormHost {
     notes.push_back("destroyed " + control.Name());
   }
   void Announce(const std::string& text) override { notes.push_back("announce " + text); }
+
+  // The calls a form takes from its host alone, for the tests that stand in
+  // for the window system; any form's, whatever host it has.
+  static void PaintArea(TForm& form, TCanvas& canvas, const TRect& dirty) {
+    form.PaintArea(HostKey(), canvas, dirty);
+  }
+  static void Painted(TForm& form, const std::vector<TRect>& rects) {
+    form.Painted(HostKey(), rects);
+  }
+  static TControl* PressedControl(const TForm& form) { return form.PressedControl(HostKey()); }
 
   std::vector<TRect> requests;
   // The client area's place: outer left and top, client size.

@@ -18,6 +18,7 @@
 #include "platform/qt/button_face_cache.h"
 #include "platform/qt/qt_form_host.h"
 #include "platform/show_message.h"
+#include "tests/support/fake_form_host.h"
 #include "tests/support/form_driver.h"
 #include "tests/support/message_boxes.h"
 
@@ -130,7 +131,7 @@ TEST_F(ButtonTest, OtherMouseButtonsNeitherFocusNorCapture) {
     PressAt(*form, 40, 20, held);
     EXPECT_EQ(form->ActiveControl(), other);
     EXPECT_FALSE(button->Down());
-    EXPECT_EQ(form->PressedControl(), nullptr);
+    EXPECT_EQ(FakeFormHost::PressedControl(*form), nullptr);
     // While it is held on one button, a left click on another reaches that one.
     ClickAt(*form, 40, 110);
     EXPECT_EQ(otherClicks, 1);
@@ -265,7 +266,7 @@ TEST_F(ButtonTest, AHandlerMayDestroyItsButton) {
     c.press(*this);
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(form->ComponentCount(), 1);
-    EXPECT_EQ(form->PressedControl(), nullptr);
+    EXPECT_EQ(FakeFormHost::PressedControl(*form), nullptr);
     EXPECT_EQ(form->ActiveControl(), nullptr);
     ClickAt(*form, 40, 20);
     EXPECT_EQ(clicks, 1);

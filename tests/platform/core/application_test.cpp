@@ -16,6 +16,7 @@
 #include "platform/form.h"
 #include "platform/show_message.h"
 #include "tests/platform/core/probe_control.h"
+#include "tests/support/fake_form_host.h"
 #include "tests/support/form_driver.h"
 #include "tests/support/message_boxes.h"
 
@@ -187,7 +188,7 @@ TEST(Dispatch, AControlThrowingInAQtEventShowsTheErrorBox) {
   ShowForm(form);
   const SeenMessageBox seen = PressOkOnNextMessageBox([&] { ClickAt(form, 10, 10); });
   EXPECT_EQ(seen.text, "Broken.");
-  EXPECT_EQ(form.PressedControl(), nullptr);
+  EXPECT_EQ(FakeFormHost::PressedControl(form), nullptr);
   probe->onMouseUp = nullptr;
   ClickAt(form, 20, 20);
   EXPECT_EQ(log.back(), "probe up 20,20");

@@ -107,7 +107,7 @@ TEST_F(ContainerStateTest, HidingOrDisablingAContainerCancelsAPressInside) {
     ASSERT_TRUE(button->Down());
     c.change(changed);
     EXPECT_FALSE(button->Down());
-    EXPECT_EQ(form.PressedControl(), nullptr);
+    EXPECT_EQ(FakeFormHost::PressedControl(form), nullptr);
     EXPECT_NE(form.ActiveControl(), button);
     // The release that follows clicks nothing, and what each control had is
     // back once the panel is.

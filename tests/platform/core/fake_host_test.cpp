@@ -32,7 +32,7 @@ class FakeHostTest : public testing::Test {
   std::vector<std::string> Paint(const TRect& dirty) {
     RecordingPaintBackend backend;
     TCanvas canvas(backend, dirty);
-    form->PaintArea(canvas, dirty);
+    FakeFormHost::PaintArea(*form, canvas, dirty);
     return backend.calls;
   }
 
@@ -151,7 +151,7 @@ TEST_F(FakeHostTest, ChangesAskTheHostToPaintTheirPlaceOnce) {
   box->clientOffset = 2;
   auto* near = new Probe(form.get(), box, "near", log, {10, 10, 10, 10});
   auto* far = new Probe(form.get(), form.get(), "far", log, {0, 0, 10, 10});
-  form->Painted({{0, 0, 200, 100}});
+  FakeFormHost::Painted(*form, {{0, 0, 200, 100}});
   host->requests.clear();
   near->SetColor(clRed);
   // In form coordinates, through the box's border.
@@ -166,7 +166,7 @@ TEST_F(FakeHostTest, ChangesAskTheHostToPaintTheirPlaceOnce) {
   near->SetLeft(25);
   EXPECT_EQ(host->requests.back(), (TRect{112, 62, 137, 72}));
   // Once painted, the same change asks again.
-  form->Painted({{0, 0, 10, 10}, {100, 50, 200, 100}});
+  FakeFormHost::Painted(*form, {{0, 0, 10, 10}, {100, 50, 200, 100}});
   host->requests.clear();
   near->SetColor(clRed);
   far->SetColor(clBlue);
@@ -182,7 +182,7 @@ TEST_F(FakeHostTest, AnUpdateAsksOnceForTheWholeContainerAtItsEnd) {
   auto* inner = new Probe(form.get(), box, "inner", log, {10, 10, 10, 10});
   auto* deep = new Probe(form.get(), inner, "deep", log, {2, 2, 5, 5});
   auto* far = new Probe(form.get(), form.get(), "far", log, {0, 0, 10, 10});
-  form->Painted({{0, 0, 200, 100}});
+  FakeFormHost::Painted(*form, {{0, 0, 200, 100}});
   host->requests.clear();
   box->BeginUpdate();
   box->BeginUpdate();
@@ -200,7 +200,7 @@ TEST_F(FakeHostTest, AnUpdateAsksOnceForTheWholeContainerAtItsEnd) {
   box->EndUpdate();
   EXPECT_EQ(host->requests.back(), (TRect{100, 50, 160, 90}));
   EXPECT_FALSE(box->Updating());
-  form->Painted({{0, 0, 200, 100}});
+  FakeFormHost::Painted(*form, {{0, 0, 200, 100}});
   host->requests.clear();
   // Clipped to the box.
   added->SetLeft(1);
@@ -214,7 +214,7 @@ TEST_F(FakeHostTest, AChangeInsideAHiddenContainerAsksNothing) {
   auto* box = new Box(form.get(), form.get(), "box", log, {100, 50, 60, 40});
   auto* inner = new Probe(form.get(), box, "inner", log, {10, 10, 10, 10});
   box->Hide();
-  form->Painted({{0, 0, 200, 100}});
+  FakeFormHost::Painted(*form, {{0, 0, 200, 100}});
   host->requests.clear();
   inner->SetColor(clRed);
   inner->SetLeft(20);
@@ -231,7 +231,7 @@ TEST_F(FakeHostTest, AChangeBesideAPendingPartOfAContainerAsksForItsPlace) {
   box->clientOffset = 2;
   auto* first = new Probe(form.get(), box, "first", log, {0, 0, 10, 10});
   auto* corner = new Probe(form.get(), box, "corner", log, {10, 10, 2, 2});
-  form->Painted({{0, 0, 200, 100}});
+  FakeFormHost::Painted(*form, {{0, 0, 200, 100}});
   host->requests.clear();
   first->SetColor(clRed);
   first->SetColor(clBlue);
@@ -247,13 +247,13 @@ TEST_F(FakeHostTest, AChangeInAContainerWhollyPendingAsksAgainOnceThatIsPainted)
   EventLog log;
   auto* box = new Box(form.get(), form.get(), "box", log, {100, 50, 60, 40});
   auto* inner = new Probe(form.get(), box, "inner", log, {10, 10, 10, 10});
-  form->Painted({{0, 0, 200, 100}});
+  FakeFormHost::Painted(*form, {{0, 0, 200, 100}});
   host->requests.clear();
   box->Invalidate();
   inner->SetColor(clRed);
   inner->SetColor(clBlue);
   EXPECT_EQ(host->requests, (std::vector<TRect>{{100, 50, 160, 90}}));
-  form->Painted({{100, 50, 160, 90}});
+  FakeFormHost::Painted(*form, {{100, 50, 160, 90}});
   host->requests.clear();
   inner->SetColor(clRed);
   EXPECT_EQ(host->requests, (std::vector<TRect>{{110, 60, 120, 70}}));
@@ -262,14 +262,14 @@ TEST_F(FakeHostTest, AChangeInAContainerWhollyPendingAsksAgainOnceThatIsPainted)
 TEST_F(FakeHostTest, AnAreaPaintedOnlyInPartStaysPending) {
   EventLog log;
   auto* probe = new Probe(form.get(), form.get(), "probe", log, {0, 0, 40, 40});
-  form->Painted({{0, 0, 200, 100}});
+  FakeFormHost::Painted(*form, {{0, 0, 200, 100}});
   host->requests.clear();
   probe->Invalidate();
-  form->Painted({{0, 0, 40, 20}, {0, 20, 30, 40}});
+  FakeFormHost::Painted(*form, {{0, 0, 40, 20}, {0, 20, 30, 40}});
   probe->Invalidate();
   EXPECT_EQ(host->requests.size(), 1u);
   // The two rectangles together cover it.
-  form->Painted({{0, 0, 40, 20}, {0, 20, 30, 40}, {25, 15, 45, 45}});
+  FakeFormHost::Painted(*form, {{0, 0, 40, 20}, {0, 20, 30, 40}, {25, 15, 45, 45}});
   probe->Invalidate();
   EXPECT_EQ(host->requests.size(), 2u);
 }

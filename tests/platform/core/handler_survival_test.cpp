@@ -195,7 +195,7 @@ TEST_P(HandlerSurvivalTest, NothingTouchesWhatTheHandlerDestroyed) {
   RunTrigger();
   EXPECT_EQ(handled, 1);
   // The form keeps no destroyed or unreachable control as focused or pressed.
-  EXPECT_EQ(form.PressedControl(), nullptr);
+  EXPECT_EQ(FakeFormHost::PressedControl(form), nullptr);
   if (TWinControl* focused = form.ActiveControl()) {
     EXPECT_TRUE(focused == subject || focused == next || focused == outside);
     EXPECT_TRUE(focused->CanFocus());

@@ -3,6 +3,7 @@
 #include "platform/form.h"
 #include "platform/show_message.h"
 #include "tests/platform/core/probe_control.h"
+#include "tests/support/fake_form_host.h"
 #include "tests/support/form_driver.h"
 #include "tests/support/message_boxes.h"
 
@@ -54,11 +55,11 @@ TEST_F(MouseTest, APressCapturesMovesAndTheReleaseOutsideTheControl) {
   over->logMoves = true;
   under->logMoves = true;
   form.MouseDown(mbLeft, 0, 30, 30);
-  EXPECT_EQ(form.PressedControl(), over);
+  EXPECT_EQ(FakeFormHost::PressedControl(form), over);
   form.MouseMove(0, 5, 5);
   form.MouseMove(0, 290, 190);
   form.MouseUp(mbLeft, 0, 290, 190);
-  EXPECT_EQ(form.PressedControl(), nullptr);
+  EXPECT_EQ(FakeFormHost::PressedControl(form), nullptr);
   // Without a press, moves go to what is under the mouse.
   form.MouseMove(0, 5, 5);
   EXPECT_EQ(log,
@@ -77,13 +78,13 @@ TEST_F(MouseTest, APressOnADisabledControlDoesNothing) {
   form.MouseUp(mbLeft, 0, 117, 67);
   EXPECT_TRUE(log.empty());
   EXPECT_EQ(form.ActiveControl(), under);
-  EXPECT_EQ(form.PressedControl(), nullptr);
+  EXPECT_EQ(FakeFormHost::PressedControl(form), nullptr);
 }
 
 TEST_F(MouseTest, HidingThePressedControlReleasesTheCapture) {
   form.MouseDown(mbLeft, 0, 30, 30);
   over->Hide();
-  EXPECT_EQ(form.PressedControl(), nullptr);
+  EXPECT_EQ(FakeFormHost::PressedControl(form), nullptr);
   form.MouseUp(mbLeft, 0, 30, 30);
   EXPECT_EQ(log, (std::vector<std::string>{"over enter mouse", "over down 10,10", "over leave"}));
 }
@@ -96,7 +97,7 @@ TEST_F(MouseTest, AHandlerMayHideItsControlAndOpenAMessageBox) {
   };
   const SeenMessageBox seen = PressOkOnNextMessageBox([this] { ClickAt(form, 30, 30); });
   EXPECT_EQ(seen.text, "Hidden");
-  EXPECT_EQ(form.PressedControl(), nullptr);
+  EXPECT_EQ(FakeFormHost::PressedControl(form), nullptr);
   // The box closed with nothing focused: the first in tab order took it.
   EXPECT_EQ(form.ActiveControl(), under);
   ClickAt(form, 30, 30);
@@ -110,7 +111,7 @@ TEST_F(MouseTest, AHandlerMayDestroyItsControl) {
     over = nullptr;
   };
   ClickAt(form, 30, 30);
-  EXPECT_EQ(form.PressedControl(), nullptr);
+  EXPECT_EQ(FakeFormHost::PressedControl(form), nullptr);
   EXPECT_EQ(form.ActiveControl(), nullptr);
   ClickAt(form, 30, 30);
   EXPECT_EQ(log.back(), "under up 30,30");

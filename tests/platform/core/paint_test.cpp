@@ -7,6 +7,7 @@
 #include "platform/qt/qt_form_host.h"
 #include "platform/qt/qt_paint_backend.h"
 #include "tests/platform/core/probe_control.h"
+#include "tests/support/fake_form_host.h"
 #include "tests/support/form_driver.h"
 #include "tests/support/paint_counter.h"
 
@@ -40,7 +41,7 @@ class PaintTest : public testing::Test {
     QPainter painter(&image);
     QtPaintBackend backend(painter);
     TCanvas canvas(backend, {0, 0, 200, 100});
-    form.PaintArea(canvas, dirty);
+    FakeFormHost::PaintArea(form, canvas, dirty);
     return image;
   }
 
