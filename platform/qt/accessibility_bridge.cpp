@@ -59,18 +59,30 @@ void AccessibilityBridge::ActivationObserver::accessibilityActiveChanged(bool ac
   bridge_.watched_ |= active;
 }
 
-AccessibilityBridge::AccessibilityBridge()
-    : observer_(*this), listening_(QAccessible::isActive()), watched_(listening_) {
-  QAccessible::installFactory(Factory);
-  QAccessible::installActivationObserver(&observer_);
-}
+AccessibilityBridge::AccessibilityBridge() : observer_(*this) {}
 
 AccessibilityBridge::~AccessibilityBridge() {
-  QAccessible::removeActivationObserver(&observer_);
-  QAccessible::removeFactory(Factory);
+  if (installed_) {
+    QAccessible::removeActivationObserver(&observer_);
+    QAccessible::removeFactory(Factory);
+  }
+}
+
+// Not before the first form: asking Qt whether anyone listens connects it
+// to the accessibility bus, which a program may start only after its
+// window system.
+void AccessibilityBridge::Install() {
+  installed_ = true;
+  QAccessible::installFactory(Factory);
+  QAccessible::installActivationObserver(&observer_);
+  listening_ = QAccessible::isActive();
+  watched_ |= listening_;
 }
 
 void AccessibilityBridge::AddHost(QWidget& host, const TForm& form) {
+  if (!installed_) {
+    Install();
+  }
   hosts_[&form] = &host;
 }
 

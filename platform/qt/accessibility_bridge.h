@@ -25,13 +25,14 @@ class TForm;
 // listens it makes nothing and sends nothing.
 class AccessibilityBridge {
  public:
-  // Qt asks it for the interfaces of form hosts and of fields' line edits.
+  // From the first host on, Qt asks it for the interfaces of form hosts and
+  // of fields' line edits.
   AccessibilityBridge();
   ~AccessibilityBridge();
   AccessibilityBridge(const AccessibilityBridge&) = delete;
   AccessibilityBridge& operator=(const AccessibilityBridge&) = delete;
 
-  // A form's host widget, while it exists.
+  // A form's host widget, while it exists; made before its fields.
   void AddHost(QWidget& host, const TForm& form);
   void RemoveHost(const QWidget& host);
   QWidget* HostOf(const TControl& control) const;
@@ -86,6 +87,7 @@ class AccessibilityBridge {
     QString text;
   };
 
+  void Install();
   // Nothing to do: no one listens and nothing is left from when one did.
   bool Idle() const { return !listening_ && ids_.empty() && containers_.empty(); }
   const ContainerEntry& Entry(const TControl& container);
@@ -103,6 +105,7 @@ class AccessibilityBridge {
   void Forget(const TControl& control);
 
   ActivationObserver observer_;
+  bool installed_ = false;
   bool listening_ = false;
   // Counts changes to the tree; a cached list of children is good while
   // it is the same.
