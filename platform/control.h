@@ -100,8 +100,9 @@ class TControl : public TComponent {
   std::string AccessibleDescription() const;
   virtual TAccessibleState AccessibleState() const;
   virtual TAccessibleActions AccessibleActions() const { return 0; }
-  // One of AccessibleActions, run from the event loop: never inside the
-  // call of assistive technology that asked for it.
+  // Does one of AccessibleActions. A press may run a handler that shows a
+  // modal box: the window system calls it from its event loop, not inside
+  // the call of assistive technology that asked for it.
   virtual void DoAccessibleAction(TAccessibleActions action) { (void)action; }
   // The controls the tree lists under this one, added to `out`.
   virtual void AccessibleChildren(std::vector<TControl*>& out) const { (void)out; }
