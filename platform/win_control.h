@@ -46,7 +46,7 @@ class TWinControl : public TControl {
   // Between BeginUpdate and EndUpdate nothing on the control asks to be
   // painted; the last EndUpdate invalidates the whole control once. A burst
   // of changes to many children (making, hiding, dropping them) is then one
-  // paint request. Calls nest.
+  // paint request. Calls nest; UpdateBurst pairs them in a scope.
   void BeginUpdate();
   void EndUpdate();
   bool Updating() const { return updateDepth_ > 0; }

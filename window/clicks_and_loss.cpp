@@ -3,6 +3,7 @@
 #include "model/random_source.h"
 #include "platform/int_conversion.h"
 #include "platform/show_message.h"
+#include "platform/update_burst.h"
 #include "window/Unit1.h"
 #include "window/cell_name.h"
 
@@ -35,16 +36,20 @@ void TForm1::BtnClk(TObject* Sender) {
 // Uncovers the whole board, repainting every cell so that the lost one turns
 // red, and frees the cell names for the next game.
 void TForm1::RevealAll() {
-  Panel3->BeginUpdate();
-  for (int row = 0; row < BoardRows; ++row) {
-    for (int col = 0; col < BoardCols; ++col) {
-      TButton* button = CellButtons[col][row];
-      button->Show();
-      button->Hide();
-      GiveThrowAwayName(button);
+  {
+    const UpdateBurst burst(*Panel3);
+    for (int row = 0; row < BoardRows; ++row) {
+      for (int col = 0; col < BoardCols; ++col) {
+        TButton* button = CellButtons[col][row];
+        // Shown and hidden again, also when uncovered before: its cell is
+        // painted anew, and the lost one turns red. The burst makes the
+        // whole board one paint request.
+        button->Show();
+        button->Hide();
+        GiveThrowAwayName(button);
+      }
     }
   }
-  Panel3->EndUpdate();
   Button1->SetEnabled(true);
 }
 
@@ -53,6 +58,8 @@ void TForm1::RevealAll() {
 // about nine times in a loss of 102 x 102. Each name is looked up once, by
 // the rename itself.
 void TForm1::GiveThrowAwayName(TButton* button) {
+  // One draw per button, even when its name is taken: a loss's draws move
+  // the random state that seeds the next board.
   const std::string name = ThrowAwayName(RandomBelow(ThrowAwayNameRange));
   if (button->TrySetName(name)) {
     return;

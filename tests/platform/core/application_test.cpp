@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QTest>
 #include <stdexcept>
@@ -23,6 +24,7 @@
 namespace {
 
 struct TitleCase {
+  const char* name;
   const char* path;
   const char* title;
 };
@@ -35,13 +37,19 @@ TEST_P(TitleFromExeNameCases, TakesTheFileNameCutAtItsFirstDot) {
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, TitleFromExeNameCases,
-    testing::Values(TitleCase{"divlan", "divlan"}, TitleCase{"Project1.exe", "Project1"},
-                    TitleCase{"MY.GAME.EXE", "My"}, TitleCase{"/usr/bin/DivLan", "Divlan"},
-                    TitleCase{"./build/divlan", "divlan"}, TitleCase{"/opt/a.b/GAME", "Game"},
-                    TitleCase{"x", "x"}, TitleCase{"", ""}, TitleCase{".hidden", ""},
-                    TitleCase{"ABC_9.bin", "Abc_9"}));
+    testing::Values(TitleCase{"plain", "divlan", "divlan"},
+                    TitleCase{"extension", "Project1.exe", "Project1"},
+                    TitleCase{"upper_case_two_dots", "MY.GAME.EXE", "My"},
+                    TitleCase{"directory", "/usr/bin/DivLan", "Divlan"},
+                    TitleCase{"relative_directory", "./build/divlan", "divlan"},
+                    TitleCase{"dot_in_directory", "/opt/a.b/GAME", "Game"},
+                    TitleCase{"one_letter", "x", "x"}, TitleCase{"empty", "", ""},
+                    TitleCase{"leading_dot", ".hidden", ""},
+                    TitleCase{"underscore_and_digit", "ABC_9.bin", "Abc_9"}),
+    [](const testing::TestParamInfo<TitleCase>& info) { return info.param.name; });
 
 struct FullStopCase {
+  const char* name;
   const char* message;
   const char* shown;
 };
@@ -52,18 +60,22 @@ TEST_P(WithFullStopCases, AddsAStopAfterABytePastTheDot) {
   EXPECT_EQ(WithFullStop(GetParam().message), GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Messages, WithFullStopCases,
-                         testing::Values(FullStopCase{"", ""}, FullStopCase{"Error", "Error."},
-                                         FullStopCase{"Done.", "Done."},
-                                         FullStopCase{"Stop!", "Stop!"}, FullStopCase{"a,", "a,"},
-                                         FullStopCase{"a-", "a-"}, FullStopCase{"a/", "a/."},
-                                         FullStopCase{"value 5", "value 5."},
-                                         FullStopCase{"Why?", "Why?."},
-                                         FullStopCase{"'x' is not a valid integer value",
-                                                      "'x' is not a valid integer value."},
-                                         // The last byte of a UTF-8 letter is above 0x7F.
-                                         FullStopCase{"\xd0\x92\xd1\x8b", "\xd0\x92\xd1\x8b."},
-                                         FullStopCase{"\xd0\x92\xd1\x8b!", "\xd0\x92\xd1\x8b!"}));
+INSTANTIATE_TEST_SUITE_P(
+    Messages, WithFullStopCases,
+    testing::Values(FullStopCase{"empty", "", ""}, FullStopCase{"letter", "Error", "Error."},
+                    FullStopCase{"full_stop", "Done.", "Done."},
+                    FullStopCase{"exclamation_mark", "Stop!", "Stop!"},
+                    FullStopCase{"comma", "a,", "a,"}, FullStopCase{"hyphen", "a-", "a-"},
+                    FullStopCase{"slash", "a/", "a/."},
+                    FullStopCase{"digit", "value 5", "value 5."},
+                    FullStopCase{"question_mark", "Why?", "Why?."},
+                    FullStopCase{"conversion_error", "'x' is not a valid integer value",
+                                 "'x' is not a valid integer value."},
+                    // The last byte of a UTF-8 letter is above 0x7F.
+                    FullStopCase{"cyrillic_letter", "\xd0\x92\xd1\x8b", "\xd0\x92\xd1\x8b."},
+                    FullStopCase{"cyrillic_exclamation_mark", "\xd0\x92\xd1\x8b!",
+                                 "\xd0\x92\xd1\x8b!"}),
+    [](const testing::TestParamInfo<FullStopCase>& info) { return info.param.name; });
 
 TEST(ApplicationTitle, ComesFromTheProgramFile) {
   ASSERT_NE(Application, nullptr);
@@ -123,7 +135,10 @@ TEST_P(ShowMessageKeys, CloseTheBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EnterAndEscape, ShowMessageKeys,
-                         testing::Values(Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape));
+                         testing::Values(Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape),
+                         [](const testing::TestParamInfo<Qt::Key>& info) {
+                           return QKeySequence(info.param).toString().toStdString();
+                         });
 
 // A focused control hides itself and shows a message: when the call returns,
 // the focus has gone to the first in tab order as things stood then.

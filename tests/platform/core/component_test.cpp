@@ -9,6 +9,7 @@
 
 #include "platform/component_error.h"
 #include "platform/control.h"
+#include "tests/support/text_case_name.h"
 
 namespace {
 
@@ -22,6 +23,10 @@ std::string NameError(const std::function<void()>& rename) {
 }
 
 class ComponentNames : public testing::TestWithParam<const char*> {};
+
+std::string NameCase(const testing::TestParamInfo<const char*>& info) {
+  return TextCaseName(info.param);
+}
 class InvalidNames : public ComponentNames {};
 class ValidNames : public ComponentNames {};
 
@@ -35,7 +40,8 @@ TEST_P(ValidNames, AreTaken) {
 
 INSTANTIATE_TEST_SUITE_P(Identifiers, ValidNames,
                          testing::Values("a", "Z", "_", "_3x12", "Button1", "A_b9", "__",
-                                         "_5999999", "abcdefghijklmnopqrstuvwxyz_0123456789"));
+                                         "_5999999", "abcdefghijklmnopqrstuvwxyz_0123456789"),
+                         NameCase);
 
 TEST_P(InvalidNames, AreRefusedAndTheOldNameKept) {
   TComponent owner(nullptr);
@@ -55,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(NotIdentifiers, InvalidNames,
                                          // and beyond.
                                          "a/", "a:", "a@", "a[", "a^", "a`", "a{", "@a", "ab{",
                                          "abcd`", "abcdefg/", "abcdefg:", "abcdefg\xc1",
-                                         "abcdefgh[", "abcdefghi{", "0abcdefgh"));
+                                         "abcdefgh[", "abcdefghi{", "0abcdefgh"),
+                         NameCase);
 
 TEST(ComponentName, CaseIsIgnoredAtEveryPlaceOfAnyLength) {
   // One letter in the other case, at each place of names of up to 20

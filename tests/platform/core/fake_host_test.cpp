@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "platform/draw_grid.h"
 #include "platform/form.h"
 #include "platform/panel.h"
+#include "platform/update_burst.h"
 #include "tests/platform/core/probe_control.h"
 #include "tests/support/fake_form_host.h"
 #include "tests/support/recording_paint_backend.h"
@@ -205,6 +207,24 @@ TEST_F(FakeHostTest, AnUpdateAsksOnceForTheWholeContainerAtItsEnd) {
   // Clipped to the box.
   added->SetLeft(1);
   EXPECT_EQ(host->requests, (std::vector<TRect>{{100, 50, 160, 75}}));
+}
+
+// A burst that an exception leaves still ends its update: the container is
+// asked for once, as after any burst.
+TEST_F(FakeHostTest, ABurstLeftByAnExceptionStillEndsItsUpdate) {
+  EventLog log;
+  auto* box = new Box(form.get(), form.get(), "box", log, {100, 50, 60, 40});
+  auto* inner = new Probe(form.get(), box, "inner", log, {10, 10, 10, 10});
+  FakeFormHost::Painted(*form, {{0, 0, 200, 100}});
+  host->requests.clear();
+  const auto changeAndFail = [&] {
+    const UpdateBurst burst(*box);
+    inner->SetColor(clRed);
+    throw std::runtime_error("a handler failed");
+  };
+  EXPECT_THROW(changeAndFail(), std::runtime_error);
+  EXPECT_FALSE(box->Updating());
+  EXPECT_EQ(host->requests, (std::vector<TRect>{{100, 50, 160, 90}}));
 }
 
 // Nothing inside a hidden container shows: its changes ask for nothing, and

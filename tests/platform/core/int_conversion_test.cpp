@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/convert_error.h"
+#include "tests/support/text_case_name.h"
 
 namespace {
 
@@ -29,7 +30,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Accepted{"X10", 16}, Accepted{"0x1f", 31}, Accepted{"-0X10", -16},
                     Accepted{"+$10", 16}, Accepted{"2147483647", INT_MAX},
                     Accepted{"-2147483648", INT_MIN}, Accepted{"$7FFFFFFF", INT_MAX},
-                    Accepted{"-$80000000", INT_MIN}, Accepted{"00000000000000000042", 42}));
+                    Accepted{"-$80000000", INT_MIN}, Accepted{"00000000000000000042", 42}),
+    [](const testing::TestParamInfo<Accepted>& info) { return TextCaseName(info.param.text); });
 
 class StrToIntRefuses : public testing::TestWithParam<const char*> {};
 
@@ -43,20 +45,20 @@ TEST_P(StrToIntRefuses, RaisesWithTheUnchangedText) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, StrToIntRefuses,
-                         testing::Values("", " ", " 5 ", "12 ", "abc", "1e3", "--1", "+-1", "- 1",
-                                         "$", "0x", "x", "$G", "0x1g", "12a", "1 2", "1.0",
-                                         "2147483648", "-2147483649", "$80000000", "-$80000001",
-                                         "99999999999999999999", "$100000000", "0$1", "$-1",
-                                         // Blanks other than spaces (octal escapes),
-                                         // before or after a space.
-                                         "\t5", "\n5", "\r5", "\v5", "\f5", "\0015", "\0375",
-                                         "\1775", " \t5", "\t 5",
-                                         // Not plain ASCII: a no-break space, full-width and
-                                         // Arabic-Indic digits, Cyrillic, a replacement character.
-                                         "\302\2405", "\xef\xbc\x95", "\xd9\xa5",
-                                         "\xd0\xb4\xd0\xb5\xd1\x81\xd1\x8f\xd1\x82\xd1\x8c",
-                                         "\xef\xbf\xbd", "5\xef\xbf\xbd"));
+INSTANTIATE_TEST_SUITE_P(
+    Forms, StrToIntRefuses,
+    testing::Values("", " ", " 5 ", "12 ", "abc", "1e3", "--1", "+-1", "- 1", "$", "0x", "x", "$G",
+                    "0x1g", "12a", "1 2", "1.0", "2147483648", "-2147483649", "$80000000",
+                    "-$80000001", "99999999999999999999", "$100000000", "0$1", "$-1",
+                    // Blanks other than spaces (octal escapes),
+                    // before or after a space.
+                    "\t5", "\n5", "\r5", "\v5", "\f5", "\0015", "\0375", "\1775", " \t5", "\t 5",
+                    // Not plain ASCII: a no-break space, full-width and
+                    // Arabic-Indic digits, Cyrillic, a replacement character.
+                    "\302\2405", "\xef\xbc\x95", "\xd9\xa5",
+                    "\xd0\xb4\xd0\xb5\xd1\x81\xd1\x8f\xd1\x82\xd1\x8c", "\xef\xbf\xbd",
+                    "5\xef\xbf\xbd"),
+    [](const testing::TestParamInfo<const char*>& info) { return TextCaseName(info.param); });
 
 TEST(IntToStr, WritesPlainDecimal) {
   EXPECT_EQ(IntToStr(0), "0");

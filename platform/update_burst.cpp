@@ -1,0 +1,11 @@
+#include "platform/update_burst.h"
+
+#include "platform/win_control.h"
+
+UpdateBurst::UpdateBurst(TWinControl& container) : container_(container) {
+  container_.BeginUpdate();
+}
+
+UpdateBurst::~UpdateBurst() {
+  container_.EndUpdate();
+}
