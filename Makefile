@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 BUILD := build
 # The benchmark's own optimised tree, apart from the one the tests use.
 RELEASE := build-release

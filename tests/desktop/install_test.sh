@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `make install` into a staging directory: every file where the desktop
 # looks for it, and the desktop entry and metainfo accepted by the
 # validators and holding what the install and the project's version say.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # `make package`: a .deb with the program under /usr, the libraries it links
 # and Qt's window-system plugins as dependencies, the project's version,
 # and nothing lintian warns of.

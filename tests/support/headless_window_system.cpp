@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the Qt side provides, for the unit tests that run without a window
 // system: a form gets a fake window, the event loop ends at once, and a box
 // fails the test that showed it, since no unit test expects one.
