@@ -3,7 +3,9 @@
 
 #include "platform/qt/program_icon.h"
 
-QtWindowSystem::QtWindowSystem(int& argc, char** argv) : app_(argc, argv) {
+QtWindowSystem::QtWindowSystem(int& argc, char** argv)
+    : startupMessages_(argc > 0 ? argv[0] : nullptr), app_(argc, argv) {
+  startupMessages_.Release();
   QApplication::setWindowIcon(ProgramIcon());
   // A Wayland shell finds the program's desktop entry, and with it its name
   // and icon, by this id.

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "platform/qt/startup_messages.h"
 #include "platform/window_system.h"
 
 // Qt's application object, and its event loop; the program's windows carry
@@ -13,5 +14,7 @@ class QtWindowSystem : public WindowSystem {
   int Run() override { return QApplication::exec(); }
 
  private:
+  // Made first: it watches the making of the application object.
+  StartupMessages startupMessages_;
   QApplication app_;
 };
