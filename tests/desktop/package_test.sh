@@ -41,6 +41,10 @@ done
 
 dpkg-deb -x "$deb" "$work/root"
 check_installed_tree "$work/root/usr" "$version"
+# The packaged program, built with the distribution's flags, starts: its
+# command line, and its window on an X server.
+bash "$src/tests/e2e/command_line.sh" "$work/root/usr/games/divlan" >"$work/command_line.log" ||
+  fail "the packaged program: $(cat "$work/command_line.log")"
 
 # The five protections the distribution's flags give: PIE, the stack
 # protector, fortified functions, read-only relocations and immediate
