@@ -48,6 +48,7 @@ check_installed_tree() {
   [ "$(date -u -d "$changed" +%F)" = "$released" ] || fail "released $released, changelog $changed"
   zcat "$root/share/man/man6/divlan.6.gz" | grep -q "^\.TH DIVLAN 6 $released \"divlan $version\"" ||
     fail "the manual page's header"
+  check_manual_page "$root/share/man/man6/divlan.6.gz"
   grep -q "GNU General Public License" "$root/share/doc/divlan/copyright" ||
     fail "the copyright names no licence"
 }
@@ -127,4 +128,20 @@ EOF_TABLE
   local categories
   categories=$(xmllint --xpath '/component/categories/category/text()' "$metainfo" | tr '\n' ';')
   [ "$categories" = "$(entry_key "$entry" Categories)" ] || fail "metainfo categories $categories"
+}
+
+# The manual page as man renders it: on a UTF-8 terminal, and for ASCII as
+# under LANG=C, where the Start button's name is transliterated; with its
+# sections, and nothing groff warns of.
+check_manual_page() {
+  local page=$1 device button rendered section
+  while read -r device button; do
+    rendered=$(zcat "$page" | preconv | groff -man -T"$device" -ww -P-cbou 2>"$work/groff.log")
+    [ ! -s "$work/groff.log" ] || fail "groff -T$device: $(cat "$work/groff.log")"
+    grep -qE "press +$button\." <<<"$rendered" || fail "the manual page for $device lacks $button"
+    for section in OPTIONS "EXIT STATUS" "SEE ALSO"; do
+      grep -qx "$section" <<<"$rendered" || fail "the manual page has no $section"
+    done
+  done <<<"utf8 Старт!
+ascii Start!"
 }
