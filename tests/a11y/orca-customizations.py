@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Loaded by Orca from its settings directory: every string it sends to the
 # synthesiser is also written, one a line, to the file named by
 # DIVLAN_SPEECH_LOG, for the test to read.
