@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads what Orca spoke and brailled, as orca-customizations.py logs it:
 one line per utterance or braille line, "STAMP KIND TEXT"."""
 
