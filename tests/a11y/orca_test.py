@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Plays a game by keyboard, as a blind player would, with the screen reader
 Orca listening, and checks what Orca speaks at each step against the board
-the model gives for the same inputs. Orca's speech is read from the file its
-customizations write every spoken string to, one a line.
+the model gives for the same inputs. Orca's speech and braille are read from
+the file its customizations log them to (orca_log.py).
 
 Usage: orca_test.py DIVLAN FIRST_BOARD ORCA_SETTINGS_DIR
 """
@@ -13,6 +13,7 @@ import sys
 import time
 
 from checks import Timeout, check, failures
+from orca_log import SPEECH, OrcaLog
 
 COLS = ROWS = 10
 MINES = 25
@@ -23,12 +24,11 @@ WAIT = 15.0
 QUIET = 0.5
 
 
+LOG = OrcaLog(os.environ["DIVLAN_SPEECH_LOG"])
+
+
 def spoken():
-    try:
-        with open(os.environ["DIVLAN_SPEECH_LOG"], encoding="utf-8") as log:
-            return log.read().splitlines()
-    except FileNotFoundError:
-        return []
+    return LOG.texts(SPEECH)
 
 
 def in_order(heard, expected):
@@ -37,21 +37,23 @@ def in_order(heard, expected):
     return all(any(line == want for line in rest) for want in expected)
 
 
-def wait_for(what, since, expected, timeout=WAIT):
-    """The speech since line `since` once it holds `expected` and has paused."""
+def wait_for(what, since, expected, timeout=WAIT, kind=SPEECH):
+    """The lines of `kind` (speech unless told) since line `since`, once
+    they hold `expected` and have paused."""
     deadline = time.monotonic() + timeout
-    while not in_order(spoken()[since:], expected):
+    while not in_order(LOG.texts(kind)[since:], expected):
         if time.monotonic() > deadline:
-            raise Timeout("%s: waited for %s, heard %s" % (what, expected, spoken()[since:]))
+            raise Timeout("%s: waited for %s %s, got %s"
+                          % (what, kind, expected, LOG.texts(kind)[since:]))
         time.sleep(0.05)
-    count = len(spoken())
+    count = len(LOG.texts(kind))
     quiet_since = time.monotonic()
     while time.monotonic() - quiet_since < QUIET and time.monotonic() < deadline:
         time.sleep(0.05)
-        if len(spoken()) != count:
-            count = len(spoken())
+        if len(LOG.texts(kind)) != count:
+            count = len(LOG.texts(kind))
             quiet_since = time.monotonic()
-    return spoken()[since:]
+    return LOG.texts(kind)[since:]
 
 
 def keys(*names):
