@@ -84,8 +84,13 @@ def shown(token):
     return "пусто" if token == "0" else token
 
 
+def cell_name(shown, col, row):
+    """A cell's name: what it shows, then where it is."""
+    return "%s, столбец %d, строка %d" % (shown, col + 1, row + 1)
+
+
 def button(col, row):
-    return "Столбец %d, строка %d push button." % (col + 1, row + 1)
+    return cell_name("закрыта", col, row) + " push button."
 
 
 def news(text):
@@ -119,7 +124,7 @@ class Game:
         self.reach(col, row)
         value = shown(self.board[row][col])
         step("Space on cell (%d, %d)" % (col, row), ["space"],
-             [news("%s, столбец %d, строка %d." % (value, col + 1, row + 1))])
+             [news(cell_name(value, col, row) + ".")])
 
 
 def start_orca(settings):
@@ -160,17 +165,19 @@ def play(board):
     heard = step("a mine", ["space"], ["alert divlan.", "Вы проиграли!", "OK push button."])
     # Told as the box comes up, before or after it.
     check("the mine's cell is told (heard %s)" % heard,
-          news("B, столбец %d, строка %d." % (col + 1, row + 1)) in heard)
+          news(cell_name("B, проигрыш", col, row) + ".") in heard)
     step("after the box", ["Return"], ["Дивлан frame.", "Число столбцов text.", "10 selected."])
+    return col, row
 
 
-def review_board(board):
+def review_board(board, lost):
     """Flat review, line by line from the top bar down: each row of the
-    uncovered board reads cell by cell."""
+    uncovered board reads cell by cell, the mine that was hit as such."""
     step("flat review of the top bar", ["KP_Up"], ["10 X 10 = %d Старт!" % MINES])
     for row in range(ROWS):
-        step("flat review of row %d" % row, ["KP_Page_Up"],
-             [" ".join(shown(token) for token in board[row])])
+        names = [cell_name("B, проигрыш" if (col, row) == lost else shown(token), col, row)
+                 for col, token in enumerate(board[row])]
+        step("flat review of row %d" % row, ["KP_Page_Up"], [" ".join(names)])
 
 
 def main():
@@ -183,8 +190,7 @@ def main():
         step("Tab into the column field", ["Tab"], ["Число столбцов text.", "10 selected."])
         step("Shift+Tab back to Start", ["shift+Tab"], ["Старт! push button."])
         refused_start()
-        play(board)
-        review_board(board)
+        review_board(board, play(board))
     except Timeout as timeout:
         check("in time: " + str(timeout), False)
     finally:
