@@ -193,8 +193,12 @@ def check_layout(window):
     top_bar, board_area, news = children(window)
     check("the window holds two panels",
           top_bar.getRole() == pyatspi.ROLE_PANEL and board_area.getRole() == pyatspi.ROLE_PANEL)
-    check("and last a notification that is never on the screen",
-          news.getRole() == pyatspi.ROLE_NOTIFICATION and pyatspi.STATE_SHOWING not in states(news))
+    check("and last a status bar that is never on the screen",
+          news.getRole() == pyatspi.ROLE_STATUS_BAR and pyatspi.STATE_SHOWING not in states(news))
+    notification = children(news)
+    check("holding a notification, never on the screen either",
+          [n.getRole() for n in notification] == [pyatspi.ROLE_NOTIFICATION]
+          and pyatspi.STATE_SHOWING not in states(notification[0]))
     bar = children(top_bar)
     check("the top bar holds one panel", len(bar) == 1 and bar[0].getRole() == pyatspi.ROLE_PANEL)
     parameters = {(c.getRole(), c.name): c for c in children(bar[0])}
@@ -286,6 +290,12 @@ def play(app, window, board, program):
     start, fields, table = controls(window)
     press(start)
     wait_for("Start covers the board", lambda: covered(table, COLS - 1, ROWS - 1))
+    news = children(children(window)[2])[0]
+    new_game = "Новая игра: поле %d на %d, число мин %d." % (COLS, ROWS, MINES)
+    check("the new game is told as the text of the news", wait_for(
+        "the news of the new game",
+        lambda: [(c.getRole(), c.name) for c in children(news)]
+        == [(pyatspi.ROLE_LABEL, new_game)]))
     check("Start is disabled during a game",
           wait_for("Start disabled", lambda: pyatspi.STATE_ENABLED not in states(start)))
     grid = table.queryTable()
