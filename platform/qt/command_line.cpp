@@ -70,9 +70,10 @@ void CommandLine::Handle(int argc, char** argv) const {
     error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
   }
   if (!error.isEmpty()) {
-    const std::string refusal =
-        program + ": " + error.toLocal8Bit().toStdString() + "\n" + Help(program);
-    std::fputs(refusal.c_str(), stderr);
+    // -Wformat checks the format; GCC 12 has no std::format.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg)
+    std::fprintf(stderr, "%s: %s\n%s", program.c_str(), error.toLocal8Bit().constData(),
+                 Help(program).c_str());
     std::exit(EXIT_FAILURE);
   }
   if (parser.isSet(help)) {
@@ -80,7 +81,9 @@ void CommandLine::Handle(int argc, char** argv) const {
     std::exit(EXIT_SUCCESS);
   }
   if (parser.isSet(version)) {
-    std::fputs((program + " " + version_ + "\n").c_str(), stdout);
+    // -Wformat checks the format; GCC 12 has no std::format.
+    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg)
+    std::printf("%s %s\n", program.c_str(), version_.c_str());
     std::exit(EXIT_SUCCESS);
   }
 }

@@ -52,9 +52,10 @@ void StartupMessages::Fail(const QString& fatal) const {
       break;
     }
   }
-  const std::string line =
-      program_ + ": cannot open a window: " + cause.simplified().toLocal8Bit().toStdString() + "\n";
-  std::fputs(line.c_str(), stderr);
+  // -Wformat checks the format; GCC 12 has no std::format.
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg)
+  std::fprintf(stderr, "%s: cannot open a window: %s\n", program_.c_str(),
+               cause.simplified().toLocal8Bit().constData());
   std::fflush(stderr);
   // Qt is half made: no destructor or exit handler may run now.
   std::_Exit(EXIT_FAILURE);
