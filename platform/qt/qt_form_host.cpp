@@ -294,6 +294,11 @@ void QtFormHost::FocusChanged(TWinControl* focused) {
   accessibility_.FocusChanged(*this);
 }
 
+void QtFormHost::FocusMovedWithin(TControl& control) {
+  (void)control;
+  accessibility_.FocusMovedWithin(*this);
+}
+
 void QtFormHost::StateChanged(TControl& control) {
   accessibility_.StateChanged(control);
 }
