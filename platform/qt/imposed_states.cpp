@@ -11,13 +11,19 @@ constexpr Qt::WindowStates kImposedStates = Qt::WindowMaximized | Qt::WindowFull
 
 }  // namespace
 
-ImposedStates::ImposedStates(QWidget& window) : QObject(&window), window_(window) {
+ImposedStates::ImposedStates(QWidget& window, std::function<void()> letGo)
+    : QObject(&window), window_(window), letGo_(std::move(letGo)) {
   window.installEventFilter(this);
 }
 
 bool ImposedStates::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &window_ && event->type() == QEvent::WindowStateChange && !asking_) {
-    StateChanged();
+  if (watched == &window_ && event->type() == QEvent::Show && window_.windowHandle() != handle_) {
+    handle_ = window_.windowHandle();
+    handle_->installEventFilter(this);
+  } else if (watched == handle_ && event->type() == QEvent::WindowStateChange) {
+    // The window system's own word: the widget hears of a change only where
+    // it differs from what the widget last asked.
+    Reported(handle_->windowStates());
   } else if (watched == &window_ && event->type() == QEvent::Paint && askAfterPaint_) {
     // Once the paint is done: only then has the window shown itself.
     askAfterPaint_ = false;
@@ -26,24 +32,30 @@ bool ImposedStates::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-void ImposedStates::StateChanged() {
-  const Qt::WindowStates imposed = window_.windowState() & kImposedStates;
-  if (imposed == Qt::WindowNoState) {
-    leaving_ = Qt::WindowNoState;
-  } else if (leaving_ == Qt::WindowNoState) {
-    leaving_ = imposed;
-    if (MaximisedMustFit()) {
-      askAfterPaint_ = true;
-    } else {
-      AskToLeave();
-    }
+void ImposedStates::Reported(Qt::WindowStates states) {
+  const Qt::WindowStates imposed = states & kImposedStates;
+  const Qt::WindowStates letGo = leaving_ & ~imposed;
+  leaving_ &= imposed;
+  if (letGo != Qt::WindowNoState && letGo_) {
+    letGo_();
+  }
+  if ((imposed & ~leaving_) == Qt::WindowNoState) {
+    return;
+  }
+  leaving_ |= imposed;
+  if (MaximisedMustFit()) {
+    // A window kept at its size would not paint by itself.
+    askAfterPaint_ = true;
+    window_.update();
+  } else {
+    // Once the widget has taken the state on: asked now, it would ask to
+    // stay as it still is.
+    QTimer::singleShot(0, this, [this] { AskToLeave(); });
   }
 }
 
 void ImposedStates::AskToLeave() {
-  asking_ = true;
   window_.setWindowState(window_.windowState() & ~kImposedStates);
-  asking_ = false;
 }
 
 bool MaximisedMustFit() {

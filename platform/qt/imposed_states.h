@@ -1,36 +1,44 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QWindow>
 #include <Qt>
+#include <functional>
 
 class QWidget;
 
 // Takes a window of fixed size out of the maximised and fullscreen states
 // that a window system may impose on it all the same: the window asks once
-// to leave each, and asks again only once the window system has let it go.
-// A Wayland compositor hears the request only after the window has shown
-// itself in the state it configured.
+// to leave each state the window system reports, and asks again once the
+// window system has reported it let go, so that every request of a pager
+// or a compositor's key is undone, while a compositor that imposes a state
+// for good (a kiosk) is asked only once. A Wayland compositor hears the
+// request only after the window has shown itself in the state it
+// configured.
 class ImposedStates : public QObject {
  public:
-  // Watches `window` for as long as it lives, as its child.
-  explicit ImposedStates(QWidget& window);
+  // Watches `window` for as long as it lives, as its child; `letGo` is
+  // called whenever the window system has let a state go.
+  explicit ImposedStates(QWidget& window, std::function<void()> letGo = {});
 
   // The imposed states asked to be left that the window system has not yet
-  // taken back.
+  // let go.
   Qt::WindowStates Leaving() const { return leaving_; }
-  // The window is back at its own size: a maximised state is over.
-  void SizeRestored() { leaving_ &= ~Qt::WindowMaximized; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void StateChanged();
+  void Reported(Qt::WindowStates states);
   void AskToLeave();
 
   QWidget& window_;
+  std::function<void()> letGo_;
+  // The native window whose reports are heard: Qt makes a new one when the
+  // window's flags change.
+  QPointer<QWindow> handle_;
   Qt::WindowStates leaving_;
-  bool asking_ = false;
   bool askAfterPaint_ = false;
 };
 

@@ -380,12 +380,9 @@ void QtFormHost::KeepSize(const QSize& size) {
     setMinimumSize(size);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   }
-  // A maximised size must be kept until the compositor has let it go, which
-  // it tells with a configure that gives the window its size back; any other
-  // size it proposes the client may refuse.
-  if (this->size() == size) {
-    imposed_->SizeRestored();
-  } else if (!((windowState() | imposed_->Leaving()) & Qt::WindowMaximized)) {
+  // A maximised size must be kept until the compositor has let it go; any
+  // other size it proposes the client may refuse.
+  if (this->size() != size && !((windowState() | imposed_->Leaving()) & Qt::WindowMaximized)) {
     resize(size);
   }
 }
@@ -398,7 +395,9 @@ void QtFormHost::SetBorderStyle(TFormBorderStyle style) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     if (imposed_ == nullptr) {
-      imposed_ = new ImposedStates(*this);
+      imposed_ = new ImposedStates(*this, [this] {
+        KeepSize({form_.ClientWidth(), form_.ClientHeight()});
+      });
     }
   } else {
     setWindowFlags(Qt::Window);
