@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
@@ -45,6 +46,9 @@ BoxPlacement::BoxPlacement(QMessageBox& box, QWidget* owner)
   // back before the box is unmapped, so that the manager hands it over.
   KeepOwnerFromFocus(true);
   connect(&box, &QMessageBox::buttonClicked, this, [this] { KeepOwnerFromFocus(false); });
+  if (owner != nullptr) {
+    owner->installEventFilter(this);
+  }
 }
 
 BoxPlacement::~BoxPlacement() {
@@ -63,6 +67,13 @@ void BoxPlacement::Prepare(QMessageBox& box, QWidget* owner) {
 }
 
 bool BoxPlacement::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == owner_ && event->type() == QEvent::WindowActivate && box_.isVisible()) {
+    // A Wayland compositor gives a clicked window the keyboard, and raises
+    // it over the box, whatever the client says of the box: the box asks
+    // for them back.
+    QTimer::singleShot(0, &box_, [this] { box_.activateWindow(); });
+    return QObject::eventFilter(watched, event);
+  }
   // The window manager has framed the box by the time it activates it; only
   // then is the outer size known, if the manager tells it.
   if (watched == &box_ && event->type() == QEvent::WindowActivate && !placed_) {

@@ -11,8 +11,8 @@ constexpr Qt::WindowStates kImposedStates = Qt::WindowMaximized | Qt::WindowFull
 
 }  // namespace
 
-ImposedStates::ImposedStates(QWidget& window, std::function<void()> letGo)
-    : QObject(&window), window_(window), letGo_(std::move(letGo)) {
+ImposedStates::ImposedStates(QWidget& window, std::function<void()> changed)
+    : QObject(&window), window_(window), changed_(std::move(changed)) {
   window.installEventFilter(this);
 }
 
@@ -20,6 +20,11 @@ bool ImposedStates::eventFilter(QObject* watched, QEvent* event) {
   if (watched == &window_ && event->type() == QEvent::Show && window_.windowHandle() != handle_) {
     handle_ = window_.windowHandle();
     handle_->installEventFilter(this);
+    if (changed_) {
+      // Before the window system answers: Qt's decoration asks for a state
+      // through the native window alone.
+      connect(handle_, &QWindow::windowStateChanged, this, [this] { changed_(); });
+    }
   } else if (watched == handle_ && event->type() == QEvent::WindowStateChange) {
     // The window system's own word: the widget hears of a change only where
     // it differs from what the widget last asked.
@@ -34,19 +39,21 @@ bool ImposedStates::eventFilter(QObject* watched, QEvent* event) {
 
 void ImposedStates::Reported(Qt::WindowStates states) {
   const Qt::WindowStates imposed = states & kImposedStates;
-  const Qt::WindowStates letGo = leaving_ & ~imposed;
-  leaving_ &= imposed;
-  if (letGo != Qt::WindowNoState && letGo_) {
-    letGo_();
+  const bool newlyImposed = (imposed & ~leaving_) != Qt::WindowNoState;
+  leaving_ = imposed;
+  if (changed_) {
+    changed_();
   }
-  if ((imposed & ~leaving_) == Qt::WindowNoState) {
+  if (MaximisedMustFit()) {
+    // A compositor takes a configure as answered at the next commit; a
+    // window kept at its size would not paint, and so not commit, by itself.
+    window_.update();
+  }
+  if (!newlyImposed) {
     return;
   }
-  leaving_ |= imposed;
   if (MaximisedMustFit()) {
-    // A window kept at its size would not paint by itself.
     askAfterPaint_ = true;
-    window_.update();
   } else {
     // Once the widget has taken the state on: asked now, it would ask to
     // stay as it still is.

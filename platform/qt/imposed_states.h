@@ -18,9 +18,10 @@ class QWidget;
 // configured.
 class ImposedStates : public QObject {
  public:
-  // Watches `window` for as long as it lives, as its child; `letGo` is
-  // called whenever the window system has let a state go.
-  explicit ImposedStates(QWidget& window, std::function<void()> letGo = {});
+  // Watches `window` for as long as it lives, as its child; `changed` is
+  // called whenever the window's states change, by its own request or the
+  // window system's word.
+  explicit ImposedStates(QWidget& window, std::function<void()> changed = {});
 
   // The imposed states asked to be left that the window system has not yet
   // let go.
@@ -34,7 +35,7 @@ class ImposedStates : public QObject {
   void AskToLeave();
 
   QWidget& window_;
-  std::function<void()> letGo_;
+  std::function<void()> changed_;
   // The native window whose reports are heard: Qt makes a new one when the
   // window's flags change.
   QPointer<QWindow> handle_;

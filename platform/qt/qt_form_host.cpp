@@ -370,20 +370,22 @@ void QtFormHost::SetGeometry(int left, int top, int clientWidth, int clientHeigh
 }
 
 void QtFormHost::KeepSize(const QSize& size) {
-  if (!MaximisedMustFit()) {
-    if (minimumSize() != size || maximumSize() != size) {
-      setFixedSize(size);
+  // Its size limits equal: a tiling compositor floats such a window, and
+  // the others offer no maximise. On Wayland a maximised window must be at
+  // the size the compositor configures, or it ends the client; from the
+  // request (Qt's own decoration offers it all the same) until the
+  // compositor has let the state go, the window's own size is its least.
+  const QWindow* handle = windowHandle();
+  const Qt::WindowStates states = windowState() | imposed_->Leaving() |
+                                  (handle != nullptr ? handle->windowStates() : Qt::WindowNoState);
+  if (MaximisedMustFit() && (states & Qt::WindowMaximized)) {
+    const QSize unlimited(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (minimumSize() != size || maximumSize() != unlimited) {
+      setMinimumSize(size);
+      setMaximumSize(unlimited);
     }
-    return;
-  }
-  if (minimumSize() != size || maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) {
-    setMinimumSize(size);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  }
-  // A maximised size must be kept until the compositor has let it go; any
-  // other size it proposes the client may refuse.
-  if (this->size() != size && !((windowState() | imposed_->Leaving()) & Qt::WindowMaximized)) {
-    resize(size);
+  } else if (minimumSize() != size || maximumSize() != size) {
+    setFixedSize(size);
   }
 }
 

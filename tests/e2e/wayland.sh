@@ -72,7 +72,10 @@ view_of() {
   vh=$((y2 - vy))
 }
 
-pointer_events() { grep -cE 'wl_pointer@[0-9]+\.(enter|motion)\(' "$work/protocol.log" || true; }
+pointer_events() { grep -cE 'wl_pointer@[0-9]+\.(enter|motion|leave)\(' "$work/protocol.log" || true; }
+last_pointer_event_is_on() {
+  ! grep -E 'wl_pointer@[0-9]+\.(enter|motion|leave)\(' "$work/protocol.log" | tail -n 1 | grep -q '\.leave('
+}
 
 # Where the window's surface begins on the screen, into ox, oy: the pointer
 # is put over it, and the surface tells where it entered.
@@ -82,13 +85,13 @@ origin_of() {
     return 1
   }
   local px=$((vx + vw / 2)) py=$((vy + vh / 2)) local_at
-  # Where the pointer stands already, the surface has told it.
-  if [ "$(xdotool getmouselocation --shell | head -n 2 | tr '\n' ' ')" != "X=$px Y=$py " ]; then
-    local before
-    before=$(pointer_events)
-    xdotool mousemove "$px" "$py"
-    eventually eval '[ "$(pointer_events)" -gt "$before" ]' || return 1
-  fi
+  # From the output's corner, outside the program's windows: the surface
+  # under the point is told anew, even where the pointer stood there
+  # already over another.
+  local before
+  before=$(pointer_events)
+  xdotool mousemove 0 0 mousemove "$px" "$py"
+  eventually eval '[ "$(pointer_events)" -gt "$before" ] && last_pointer_event_is_on' || return 1
   local_at=$(grep -E 'wl_pointer@[0-9]+\.(enter|motion)\(' "$work/protocol.log" | tail -n 1 |
     sed 's/.*, \([0-9.]*\), \([0-9.]*\))$/\1 \2/')
   local lx ly
