@@ -39,6 +39,9 @@ BoxPlacement::BoxPlacement(QMessageBox& box, QWidget* owner)
   WatchFrame(box, [this] {
     if (placed_) {
       Place();
+      // Framed anew once shown: a window manager started in the meantime,
+      // which gives the keyboard to no one by itself.
+      box_.activateWindow();
     }
   });
   // Some managers give the focus to a clicked window even while a modal box

@@ -413,11 +413,49 @@ void QtFormHost::SetBorderStyle(TFormBorderStyle style) {
 
 void QtFormHost::SetTitle(const std::string& title) {
   setWindowTitle(QString::fromStdString(title));
+  SetOldToolsTitle(*this);
 }
 
 void QtFormHost::Show() {
   QWidget::show();
+  SetOldToolsTitle(*this);
   activateWindow();
+  WatchScreen();
+}
+
+void QtFormHost::WatchScreen() {
+  // A Wayland client can't place its windows.
+  QWindow* window = windowHandle();
+  if (window == nullptr || MaximisedMustFit()) {
+    return;
+  }
+  connect(window, &QWindow::screenChanged, this, &QtFormHost::KeepOnScreen, Qt::UniqueConnection);
+  if (window->screen() != nullptr) {
+    connect(window->screen(), &QScreen::availableGeometryChanged, this, &QtFormHost::KeepOnScreen,
+            Qt::UniqueConnection);
+  }
+}
+
+void QtFormHost::KeepOnScreen() {
+  WatchScreen();
+  const QScreen* screen = windowHandle() != nullptr ? windowHandle()->screen() : nullptr;
+  if (screen == nullptr || !isVisible()) {
+    return;
+  }
+  // The frame whole in the work area where it fits; where it doesn't, its
+  // top right corner, where the close box is. An output switched off leaves
+  // its screen's geometry as it was: the manager's work area shrinks.
+  const QRect desk = screen->availableGeometry();
+  const QRect outer = geometry().marginsAdded(frame_);
+  const int left = outer.width() <= desk.width()
+                       ? std::clamp(outer.left(), desk.left(), desk.right() + 1 - outer.width())
+                       : desk.right() + 1 - outer.width();
+  const int top = outer.height() <= desk.height()
+                      ? std::clamp(outer.top(), desk.top(), desk.bottom() + 1 - outer.height())
+                      : desk.top();
+  if (left != outer.left() || top != outer.top()) {
+    setGeometry(QRect(QPoint(left + frame_.left(), top + frame_.top()), size()));
+  }
 }
 
 void QtFormHost::Hide() {

@@ -56,6 +56,8 @@ class QtFormHost : public QWidget, public FormHost {
 
  private:
   void ReportGeometry();
+  void WatchScreen();
+  void KeepOnScreen();
   bool FixedSize() const { return imposed_ != nullptr; }
   void KeepSize(const QSize& size);
   void PaintBeyondForm(QPainter& painter, const QRegion& region);

@@ -34,7 +34,7 @@ trap cleanup EXIT
 # kwin and xfwm4 without compositing, which only slows them down here.
 start_manager() {
   case $manager_name in
-    openbox) exec openbox --sm-disable ;;
+    openbox) exec openbox --sm-disable --replace ;;
     mutter) exec mutter --x11 --replace --sm-disable ;;
     kwin) KWIN_COMPOSE=N exec kwin_x11 --replace ;;
     xfwm4) exec xfwm4 --replace --compositor=off ;;
@@ -270,8 +270,10 @@ class_matches_entry() {
   [ -n "$entry_class" ] && grep -q "\"$entry_class\"\$" <<<"$(xprop -id "$main" WM_CLASS)"
 }
 
+# The program's own environment beside the test's.
+program_env=()
 start_game() {
-  QT_SCALE_FACTOR=$scale "$exe" 2>"$work/divlan.log" &
+  env "${program_env[@]}" QT_SCALE_FACTOR=$scale "$exe" 2>"$work/divlan.log" &
   game=$!
   pids+=("$game")
   main=$(timeout "$deadline_seconds" xdotool search --sync --onlyvisible --name '^Дивлан$' | head -n 1)
@@ -385,6 +387,25 @@ box_checks() {
   check "the main window is active again" eventually active_is "$main"
 }
 
+# The frame's top and both sides within the screen.
+top_on_screen() {
+  read_geometry "$main"
+  screen_size
+  [ "$sw" -eq 800 ] && [ $((cy - ft)) -eq 0 ] && [ $((cx - fl)) -ge 0 ] && [ $((cx + cw + fr)) -le "$sw" ] || {
+    echo "frame at $((cx - fl)),$((cy - ft)) to $((cx + cw + fr)) on a ${sw}x$sh screen"
+    return 1
+  }
+}
+
+# Another instance of the manager replaces the running one, which ends.
+restart_manager() {
+  local old
+  old=$(xprop -root _NET_SUPPORTING_WM_CHECK)
+  (cd / && start_manager) >"$work/manager2.log" 2>&1 &
+  pids+=("$!")
+  eventually eval '[ "$(xprop -root _NET_SUPPORTING_WM_CHECK)" != "$old" ] && manager_ready'
+}
+
 # Between the ellipsed title a narrow box showed ("d…n", 27 pixels) and the
 # whole word (37 and more) in the managers' default themes and fonts.
 min_title_width=32
@@ -433,6 +454,36 @@ case $case_name in
     box_checks
     wmctrl -i -c "$main"
     check "the close request then ends the program with status 0" ends_with_status_zero "$game"
+    ;;
+  c_locale)
+    program_env=(LANG=C LC_ALL=C)
+    start_desktop
+    start_game
+    check "WM_NAME holds the title for tools that read it" \
+      eval '[ "$(LC_ALL=C.UTF-8 xprop -id "$main" WM_NAME)" = "WM_NAME(UTF8_STRING) = \"Дивлан\"" ]'
+    check "the window is found by its name in WM_NAME" \
+      eval 'LC_ALL=C.UTF-8 xdotool search --name "^Дивлан\$" | grep -qx "$main"'
+    ;;
+  screen_shrinks)
+    start_desktop
+    start_game
+    xrandr --output screen --off --fb 800x600
+    check "on a screen too low for it the window's top and sides are on it" eventually top_on_screen
+    wmctrl -i -c "$main"
+    check "the close request ends the program with status 0" ends_with_status_zero "$game"
+    ;;
+  manager_restarted)
+    start_desktop
+    start_game
+    lose_game
+    wait_for_box
+    restart_manager
+    check "after the manager's restart the box has the keyboard" eventually active_is "$box"
+    client_origin
+    xdotool mousemove "$((origin_x + 100))" "$((origin_y + 100))" key Return
+    check "Return closes the box" \
+      eventually eval '! xdotool search --onlyvisible --name "^divlan$" >/dev/null'
+    check "the lost cell turns red" eventually lost_cell_red
     ;;
   close_mid_game)
     start_desktop
