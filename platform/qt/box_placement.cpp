@@ -17,12 +17,13 @@ namespace {
 
 // A title bar cuts the title where the icon and the buttons stand, and
 // centres it: KWin's and Qt's own decoration on Wayland cut "divlan" over a
-// narrow box. The box is made wide enough for the title in a title bar's
-// font beside an icon and three buttons on either side.
+// narrow box, and Breeze on KWin drops the close box last. The box is made
+// wide enough for the title in a title bar's font beside room for an icon
+// and three of Breeze's buttons on either side.
 void RoomForTitle(QMessageBox& box) {
   QFont font = box.font();
   font.setPixelSize(14);
-  constexpr int kIconAndButtons = 2 * 80;
+  constexpr int kIconAndButtons = 2 * 112;
   // The buttons' row, not the text: a text with a width of its own set
   // would no longer wrap, and a long one would be cut.
   auto* buttons = box.findChild<QDialogButtonBox*>(QStringLiteral("qt_msgbox_buttonbox"));
@@ -66,7 +67,14 @@ void BoxPlacement::Prepare(QMessageBox& box, QWidget* owner) {
                            Qt::WindowCloseButtonHint);
   RoomForTitle(box);
   box.installEventFilter(new BoxPlacement(box, owner));
-  new ImposedStates(box);
+  // The box's own size is the one it has before any state: the one its
+  // layout fixed.
+  new ImposedStates(box, [&box, own = QSize()]() mutable {
+    if (!own.isValid()) {
+      own = box.size();
+    }
+    return own;
+  });
 }
 
 bool BoxPlacement::eventFilter(QObject* watched, QEvent* event) {
@@ -85,11 +93,6 @@ bool BoxPlacement::eventFilter(QObject* watched, QEvent* event) {
   }
   if (watched == &box_ && event->type() == QEvent::Close) {
     KeepOwnerFromFocus(false);
-  }
-  if (watched == &box_ && event->type() == QEvent::WindowActivate && MaximisedMustFit()) {
-    // The box answers a maximised configure at the compositor's size: its
-    // own size is its least.
-    box_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   }
   return QObject::eventFilter(watched, event);
 }

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <QWindow>
 #include <Qt>
 #include <functional>
@@ -18,14 +19,13 @@ class QWidget;
 // configured.
 class ImposedStates : public QObject {
  public:
-  // Watches `window` for as long as it lives, as its child; `changed` is
-  // called whenever the window's states change, by its own request or the
-  // window system's word.
-  explicit ImposedStates(QWidget& window, std::function<void()> changed = {});
+  // Watches `window` for as long as it lives, as its child, and keeps it
+  // at the size `ownSize` gives whenever its states change, by its own
+  // request or the window system's word.
+  ImposedStates(QWidget& window, std::function<QSize()> ownSize);
 
-  // The imposed states asked to be left that the window system has not yet
-  // let go.
-  Qt::WindowStates Leaving() const { return leaving_; }
+  // Fixes the window at `size`, as far as its states let it.
+  void KeepSize(const QSize& size);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -35,7 +35,7 @@ class ImposedStates : public QObject {
   void AskToLeave();
 
   QWidget& window_;
-  std::function<void()> changed_;
+  std::function<QSize()> ownSize_;
   // The native window whose reports are heard: Qt makes a new one when the
   // window's flags change.
   QPointer<QWindow> handle_;

@@ -325,7 +325,7 @@ void QtFormHost::resizeEvent(QResizeEvent* event) {
   // not the form's new size.
   const QSize client(form_.ClientWidth(), form_.ClientHeight());
   if (FixedSize()) {
-    KeepSize(client);
+    imposed_->KeepSize(client);
   } else if (size() != client) {
     Guarded([this] { form_.WindowResized(width(), height()); });
   }
@@ -352,7 +352,7 @@ void QtFormHost::RequestPaint(const TRect& area) {
 void QtFormHost::SetGeometry(int left, int top, int clientWidth, int clientHeight) {
   const QSize size(clientWidth, clientHeight);
   if (FixedSize()) {
-    KeepSize(size);
+    imposed_->KeepSize(size);
   } else {
     const QSize unlimited(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     if (minimumSize() != QSize(0, 0) || maximumSize() != unlimited) {
@@ -369,26 +369,6 @@ void QtFormHost::SetGeometry(int left, int top, int clientWidth, int clientHeigh
   }
 }
 
-void QtFormHost::KeepSize(const QSize& size) {
-  // Its size limits equal: a tiling compositor floats such a window, and
-  // the others offer no maximise. On Wayland a maximised window must be at
-  // the size the compositor configures, or it ends the client; from the
-  // request (Qt's own decoration offers it all the same) until the
-  // compositor has let the state go, the window's own size is its least.
-  const QWindow* handle = windowHandle();
-  const Qt::WindowStates states = windowState() | imposed_->Leaving() |
-                                  (handle != nullptr ? handle->windowStates() : Qt::WindowNoState);
-  if (MaximisedMustFit() && (states & Qt::WindowMaximized)) {
-    const QSize unlimited(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    if (minimumSize() != size || maximumSize() != unlimited) {
-      setMinimumSize(size);
-      setMaximumSize(unlimited);
-    }
-  } else if (minimumSize() != size || maximumSize() != size) {
-    setFixedSize(size);
-  }
-}
-
 void QtFormHost::SetBorderStyle(TFormBorderStyle style) {
   const bool wasVisible = isVisible();
   if (style == bsToolWindow) {
@@ -397,9 +377,8 @@ void QtFormHost::SetBorderStyle(TFormBorderStyle style) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     if (imposed_ == nullptr) {
-      imposed_ = new ImposedStates(*this, [this] {
-        KeepSize({form_.ClientWidth(), form_.ClientHeight()});
-      });
+      imposed_ = new ImposedStates(
+          *this, [this] { return QSize(form_.ClientWidth(), form_.ClientHeight()); });
     }
   } else {
     setWindowFlags(Qt::Window);

@@ -59,7 +59,6 @@ class QtFormHost : public QWidget, public FormHost {
   void WatchScreen();
   void KeepOnScreen();
   bool FixedSize() const { return imposed_ != nullptr; }
-  void KeepSize(const QSize& size);
   void PaintBeyondForm(QPainter& painter, const QRegion& region);
   TForm& form_;
   // A fixed window is taken out of the states imposed on it; only a fixed

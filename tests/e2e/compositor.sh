@@ -466,7 +466,7 @@ case $case_name in
     check "maximise asked twice and withdrawn never sticks" state_never_sticks maximise
     ;;
   box)
-    lose_game
+    check "a game is lost" lose_game
     check "the loss box is shown" eventually window_shown divlan
     check "the box stands over the window's middle" eventually box_over_window
     keep_screenshot box

@@ -279,6 +279,13 @@ start_game() {
   main=$(timeout "$deadline_seconds" xdotool search --sync --onlyvisible --name '^Дивлан$' | head -n 1)
   wait_active "$main"
   settle "$main"
+  # The pointer in the window before the first click, as a person's hand
+  # is: under mutter a press that comes with the pointer's entry is lost in
+  # the sanitizer build. The program hears the entry while the window is
+  # seen to stand still.
+  read_geometry "$main"
+  xdotool mousemove $((cx + 10)) $((cy + 10))
+  settle "$main"
 }
 
 client_origin() {
