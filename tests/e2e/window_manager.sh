@@ -280,12 +280,11 @@ start_game() {
   wait_active "$main"
   settle "$main"
   # The pointer in the window before the first click, as a person's hand
-  # is: under mutter a press that comes with the pointer's entry is lost in
-  # the sanitizer build. The program hears the entry while the window is
-  # seen to stand still.
+  # is: mutter takes a press that comes with the pointer's entry for its
+  # own. It has heard the entry once it has handled a request sent after.
   read_geometry "$main"
   xdotool mousemove $((cx + 10)) $((cy + 10))
-  settle "$main"
+  manager_handled "$main"
 }
 
 client_origin() {
