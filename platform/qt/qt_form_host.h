@@ -61,8 +61,9 @@ class QtFormHost : public QWidget, public FormHost {
 
  private:
   void ReportGeometry();
+  void WatchScreen();
+  void KeepOnScreen();
   bool FixedSize() const { return imposed_ != nullptr; }
-  void KeepSize(const QSize& size);
   void PaintBeyondForm(QPainter& painter, const QRegion& region);
   TForm& form_;
   AccessibilityBridge& accessibility_;
