@@ -67,7 +67,7 @@ void ImposedStates::KeepSize(const QSize& size) {
   const QWindow* handle = window_.windowHandle();
   const Qt::WindowStates states = window_.windowState() | leaving_ |
                                   (handle != nullptr ? handle->windowStates() : Qt::WindowNoState);
-  if (MaximisedMustFit() && (states & Qt::WindowMaximized)) {
+  if (MaximisedMustFit() && states.testFlag(Qt::WindowMaximized)) {
     const QSize unlimited(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     if (window_.minimumSize() != size || window_.maximumSize() != unlimited) {
       window_.setMinimumSize(size);

@@ -66,6 +66,18 @@ def wait_for(what, probe, timeout=WAIT):
         time.sleep(0.05)
 
 
+def settle(quiet=0.3):
+    """Delivers events until none has come for `quiet` seconds, within the
+    usual deadline."""
+    deadline = time.monotonic() + WAIT
+    count, quiet_since = len(events), time.monotonic()
+    while time.monotonic() - quiet_since < quiet and time.monotonic() < deadline:
+        time.sleep(0.05)
+        pump()
+        if len(events) != count:
+            count, quiet_since = len(events), time.monotonic()
+
+
 def states(acc):
     return set(acc.getState().getStates())
 
@@ -357,8 +369,7 @@ def play(app, window, board, program):
              lambda: told(since, "object:state-changed:enabled", 1, "Старт!"))
     wait_for("the focus in the first field is told",
              lambda: told(since, "object:state-changed:focused", 1, "Число столбцов"))
-    time.sleep(0.3)
-    pump()
+    settle()
     print("the loss was told in %d events" % (len(events) - since), flush=True)
     # One by one, the 100 buttons that went would be told in 200 events or more.
     check("the uncovered board is told in a few events, not one by cell (%d events)"
