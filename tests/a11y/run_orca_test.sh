@@ -24,7 +24,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 pids=()
 . "$here/../support/display_session.sh"
-trap 'rm -rf "$work"' EXIT
+trap 'stop_all; rm -rf "$work"' EXIT
 
 start_xvfb
 

@@ -3,7 +3,14 @@
 # share. Sourced after the caller has set `work`, its temporary folder, and
 # `pids`, the processes to end when it is done.
 
+# A step that fails outside a check ends the test: it says which, so that a
+# wait that ran out on a busy machine is named in the test's output.
+set -o errtrace
+trap 'echo "FAILED: ${BASH_SOURCE[0]##*/} line $LINENO: $BASH_COMMAND" >&2' ERR
+
 failures=0
+# The X displays' lock files this test made, removed by stop_all.
+display_locks=()
 # Runs a check; a failure is counted and named, and the test goes on.
 check() {
   local what=$1
@@ -83,6 +90,7 @@ stop_all() {
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
     stop "${pids[i]}"
   done
+  rm -f "${display_locks[@]}"
 }
 
 # Starts an X server on a free display, of the size given (1280x1024 unless
@@ -99,6 +107,14 @@ start_xvfb() {
     exit 1
   fi
   export DISPLAY=:$(cat "$work/display")
+  # Xvfb takes no lock file for a display it picks itself, and KWin picks
+  # its XWayland's display by lock files alone: this one says the display
+  # is taken, until the test ends.
+  local lock
+  lock=/tmp/.X$(cat "$work/display")-lock
+  if (set -o noclobber && printf '%10d\n' "$xvfb" >"$lock") 2>/dev/null; then
+    display_locks+=("$lock")
+  fi
 }
 
 # A home, a runtime directory and settings of the test's own, so that
