@@ -21,10 +21,7 @@ script=$3
 # The language Orca speaks in, C.UTF-8 unless told.
 lang=${4:-C.UTF-8}
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-pids=()
 . "$here/../support/display_session.sh"
-trap 'stop_all; rm -rf "$work"' EXIT
 
 start_xvfb
 

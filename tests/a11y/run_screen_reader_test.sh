@@ -7,14 +7,7 @@ set -euo pipefail
 exe=$1
 first_board=$2
 script=$3
-work=$(mktemp -d)
-pids=()
 . "$(dirname "$0")/../support/display_session.sh"
-cleanup() {
-  stop_all
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 start_xvfb
 mkdir -m 700 "$work/runtime"

@@ -6,9 +6,6 @@
 set -euo pipefail
 
 exe=$1
-work=$(mktemp -d)
-pids=()
-trap 'stop_all; rm -rf "$work"' EXIT
 source "$(dirname "$0")/../support/display_session.sh"
 
 # Qt warns on stderr about a missing runtime directory; give it one.

@@ -21,8 +21,6 @@ compositor=$2
 mode=$3
 case_name=$4
 
-work=$(mktemp -d)
-pids=()
 here=$(dirname "$0")
 . "$here/../support/display_session.sh"
 . "$here/game_window.sh"

@@ -7,16 +7,9 @@
 set -euo pipefail
 
 exe=$1
-work=$(mktemp -d)
-pids=()
 here=$(dirname "$0")
 . "$here/../support/display_session.sh"
 . "$here/game_window.sh"
-cleanup() {
-  stop_all
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 # Qt warns on stderr about a missing runtime directory; give it one, so that
 # stderr holds only what the program says about the display.

@@ -6,16 +6,9 @@
 set -euo pipefail
 
 exe=$1
-work=$(mktemp -d)
-pids=()
 here=$(dirname "$0")
 . "$here/../support/display_session.sh"
 . "$here/game_window.sh"
-cleanup() {
-  stop_all
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 start_xvfb
 unset QT_QPA_PLATFORM

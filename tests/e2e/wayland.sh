@@ -14,16 +14,9 @@ set -euo pipefail
 exe=$1
 case_name=$2
 
-work=$(mktemp -d)
-pids=()
 here=$(dirname "$0")
 . "$here/../support/display_session.sh"
 . "$here/game_window.sh"
-cleanup() {
-  stop_all
-  rm -rf "$work"
-}
-trap cleanup EXIT
 
 start_weston() {
   start_xvfb

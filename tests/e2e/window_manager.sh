@@ -15,8 +15,6 @@ scale=${4:-1}
 client_w=$((791 * scale))
 client_h=$((675 * scale))
 
-work=$(mktemp -d)
-pids=()
 here=$(dirname "$0")
 . "$here/../support/display_session.sh"
 . "$here/game_window.sh"

@@ -1,7 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What the tests that run the program on a display server of their own
-# share. Sourced after the caller has set `work`, its temporary folder, and
-# `pids`, the processes to end when it is done.
+# share. Sourcing it makes the test's temporary folder, `work`, and `pids`,
+# the processes to end when it is done; unless the test sets a trap of its
+# own, they are ended and the folder goes when it exits.
+work=$(mktemp -d)
+pids=()
+trap 'stop_all; rm -rf "$work"' EXIT
 
 # A step that fails outside a check ends the test: it says which, so that a
 # wait that ran out on a busy machine is named in the test's output.
