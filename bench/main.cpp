@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // divlan-bench: the speed and memory of every step a player waits for, in
 // the game's window and, beside it in the same run, in a conventional window
 // of one real Qt button per cell. Start-up, memory and the conventional

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The sanitizer tree: every target of ours built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, the first report fatal.
 set(divlan_sanitizers -fsanitize=address,undefined -fno-sanitize-recover=all

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/board_state.h"
 
 std::uint8_t Board[BoardCapacity][BoardCapacity] = {};

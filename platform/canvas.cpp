@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/canvas.h"
 
 void TCanvas::Place(int left, int top, const TRect& clip) {

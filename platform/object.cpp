@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/object.h"
 
 #include "platform/object_guard.h"

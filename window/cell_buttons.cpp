@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/update_burst.h"
 #include "window/Unit1.h"
 #include "window/board_geometry.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/cell_name.h"
 
 #include "platform/int_conversion.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/Unit1.h"
 #include "window/form_layout.h"
 #include "window/stored_layout.h"

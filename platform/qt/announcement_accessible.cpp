@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/announcement_accessible.h"
 
 AnnouncementAccessible::AnnouncementAccessible(QAccessibleInterface& window) : window_(window) {}

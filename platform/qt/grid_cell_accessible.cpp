@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/grid_cell_accessible.h"
 
 #include "platform/accessible_table.h"

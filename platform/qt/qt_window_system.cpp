@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_window_system.h"
 
 #include <QApplication>
@@ -7,10 +8,23 @@
 #include "platform/qt/program_icon.h"
 #include "platform/qt/qt_form_host.h"
 #include "platform/qt/qt_line_edit.h"
+#include "platform/qt/startup_messages.h"
+
+namespace {
+
+// Without a display Qt's application object ends the program: its messages
+// are held while it is made, so that the end is one line and status 1.
+std::unique_ptr<QApplication> MakeApplication(int& argc, char** argv) {
+  StartupMessages messages(argc > 0 ? argv[0] : nullptr);
+  auto app = std::make_unique<QApplication>(argc, argv);
+  messages.Release();
+  return app;
+}
+
+}  // namespace
 
 QtWindowSystem::QtWindowSystem(int& argc, char** argv)
-    : app_(std::make_unique<QApplication>(argc, argv)),
-      accessibility_(std::make_unique<AccessibilityBridge>()) {
+    : app_(MakeApplication(argc, argv)), accessibility_(std::make_unique<AccessibilityBridge>()) {
   QApplication::setWindowIcon(ProgramIcon());
   // A Wayland shell finds the program's desktop entry, and with it its name
   // and icon, by this id.

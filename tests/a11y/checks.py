@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the accessibility tests share: checks that count their failures
 and go on, and the end of a wait that took too long."""
 

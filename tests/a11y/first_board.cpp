@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the board that the first game of a fresh run generates for the
 // given columns, rows and mine draws: one line per row, one token per cell,
 // "B" for a mine and the neighbour count otherwise. The accessibility test

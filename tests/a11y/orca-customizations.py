@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Loaded by Orca from its settings directory: every string it sends to the
 # synthesiser and every line it puts on the braille display is also written
 # to the file named by DIVLAN_SPEECH_LOG, one a line, as

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plays a game by keyboard, as a blind player would, with the screen reader
 Orca listening, and checks what Orca speaks at each step against the board
 the model gives for the same inputs. Orca's speech and braille are read from

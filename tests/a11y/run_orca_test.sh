@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the Orca test in a process namespace of its own, where Orca finds no
 # other Orca and everything started goes when the test ends: a private X
 # server with openbox, a private home and D-Bus session, whose accessibility

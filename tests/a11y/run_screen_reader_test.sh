@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the screen-reader test in a private X server and a private D-Bus
 # session, whose accessibility bus at-spi2-core starts on demand.
 set -euo pipefail

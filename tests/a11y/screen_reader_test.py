@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drives the real program only through the accessibility bus, as a screen
 reader or a person using accessibility tools would: finds the window, walks
 its tree, presses Start and cell buttons, reads the board and the message

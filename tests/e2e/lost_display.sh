@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The X server goes away under the running program, once during a game and
 # once while the loss message is open: the program must end within a second,
 # with a failure status of its own (not a signal, so no core), and say so in

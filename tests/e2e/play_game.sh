@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays one game of the real program in a real X server, as a person would:
 # start, uncover cells, hit a mine, close the message, start again. Every
 # check reads pixels of a screenshot.

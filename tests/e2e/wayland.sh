@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program on Wayland, under Weston. Weston runs on an X server of
 # its own, whose pointer and keyboard are its seat (its headless back end
 # has none, and nothing else can press a decoration's button). What the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under a real window manager (openbox, GNOME's mutter,
 # KDE's kwin, Xfce's xfwm4) in a real X server, one case per run, each with a
 # server, a manager, a home and a D-Bus session of its own. Every check reads

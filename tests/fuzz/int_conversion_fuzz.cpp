@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes through the integer conversion: the value the reference reads,
 // or the conversion error quoting the text unchanged.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes in the three fields, then Start, then clicks on any cells, a few
 // rounds in one window, played on the offscreen platform with every message
 // box closed as a person would: Start either begins a game with exactly the

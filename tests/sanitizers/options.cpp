@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linked into every program of the sanitizer tree: the first report ends the
 // program with a failure. Only leaks inside system libraries are let be.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What the tests that run the program on a display server of their own
 # share. Sourced after the caller has set `work`, its temporary folder, and
 # `pids`, the processes to end when it is done.
