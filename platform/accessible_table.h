@@ -22,6 +22,10 @@ class TAccessibleTable {
   virtual TRect TableCellRect(int col, int row) const = 0;
   // The cell under a point of the table control; false outside every cell.
   virtual bool TableCellAt(int x, int y, int& col, int& row) const = 0;
+  // The current cell, by which a screen reader reviews the table while it
+  // has the focus.
+  virtual int TableCurrentColumn() const = 0;
+  virtual int TableCurrentRow() const = 0;
 
  protected:
   ~TAccessibleTable() = default;

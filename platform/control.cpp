@@ -50,6 +50,12 @@ void TControl::SetParent(TWinControl* parent) {
   NotifyTree(&TControl::PlacementChanged);
 }
 
+void TControl::FocusMovedWithin() {
+  if (TForm* form = ParentForm()) {
+    form->ControlFocusMovedWithin(Passkey<TControl>{}, *this);
+  }
+}
+
 TForm* TControl::ParentForm() const {
   const TControl* top = this;
   while (top->parent_ != nullptr) {

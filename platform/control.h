@@ -135,6 +135,10 @@ class TControl : public TComponent {
   virtual void BoundsChanged(bool resized) { (void)resized; }
   // Where the control or a parent of it moved, was shown or hidden.
   virtual void PlacementChanged() {}
+  // The focus moved inside this control, to another of its cells (a
+  // table's current cell): told to assistive technology while the control
+  // has the focus.
+  void FocusMovedWithin();
 
  private:
   friend class TWinControl;

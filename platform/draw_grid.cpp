@@ -165,6 +165,7 @@ void TDrawGrid::MoveCurrent(int col, int row) {
   col_ = col;
   row_ = row;
   InvalidateCell(col_, row_);
+  FocusMovedWithin();
 }
 
 int TDrawGrid::PageRows() const {

@@ -56,7 +56,9 @@ class TDrawGrid : public TWinControl, private TAccessibleTable {
   // its left or above it. False outside every cell.
   bool MouseToCell(int x, int y, int& col, int& row) const;
 
-  // The current cell, (0, 0) at first.
+  // The current cell, (0, 0) at first. Every move of it while the grid has
+  // the focus is told to assistive technology: it is the cursor a screen
+  // reader reviews the grid by.
   int Col() const { return col_; }
   int Row() const { return row_; }
   void MoveCurrent(int col, int row);
@@ -97,6 +99,8 @@ class TDrawGrid : public TWinControl, private TAccessibleTable {
   bool TableCellAt(int x, int y, int& col, int& row) const override {
     return MouseToCell(x, y, col, row);
   }
+  int TableCurrentColumn() const override { return col_; }
+  int TableCurrentRow() const override { return row_; }
 
   int LineWidth(bool vertical) const;
   // Recomputes where each column and row starts after a size or option change.

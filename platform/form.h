@@ -120,6 +120,12 @@ class TForm : public TWinControl {
       host_->StateChanged(control);
     }
   }
+  void ControlFocusMovedWithin(Passkey<TControl> key, TControl& control) {
+    (void)key;
+    if (host_->Watched() && &control == focused_) {
+      host_->FocusMovedWithin(control);
+    }
+  }
   void ControlDestroyed(Passkey<TControl> key, TControl& control) {
     (void)key;
     if (host_->Watched()) {

@@ -60,6 +60,9 @@ class FormHost {
   // changing many controls at once would make each call for nothing.
   bool Watched() const { return *watched_; }
   virtual void FocusChanged(TWinControl* focused) { (void)focused; }
+  // The focused control moved its focus to another of its cells: a
+  // table's current cell, which a screen reader reviews the table by.
+  virtual void FocusMovedWithin(TControl& control) { (void)control; }
   // The control was shown, hidden, enabled or disabled; whether what is on
   // it is showing and enabled changed with it.
   virtual void StateChanged(TControl& control) { (void)control; }

@@ -4,22 +4,24 @@
 
 namespace {
 
-const char* const LostCellDescription = "Эта мина закончила игру.";
-// An uncovered cell that shows nothing still has a name, so that a row
-// read aloud keeps every cell's place.
-const char* const EmptyCellName = "пусто";
+const char* const CoveredCellText = "закрыта";
+// An uncovered cell that shows nothing still has a word, so that it is
+// heard.
+const char* const EmptyCellText = "пусто";
+const char* const LostMineText = "B, проигрыш";
 
-// What the painted cell shows: "B" for a mine, its count; a word for 0.
-std::string ShownText(std::uint8_t value) {
+// What the painted cell shows: "B" for a mine, its count; a word for 0. The
+// mine that was hit says so.
+std::string ShownText(std::uint8_t value, bool lost) {
   if (value == MineMark) {
-    return "B";
+    return lost ? LostMineText : "B";
   }
-  return value > 0 ? IntToStr(value) : EmptyCellName;
+  return value > 0 ? IntToStr(value) : EmptyCellText;
 }
 
-// "<Column> 4, строка 1", the column word as given.
-std::string Place(const char* column, int ACol, int ARow) {
-  return column + IntToStr(ACol + 1) + ", строка " + IntToStr(ARow + 1);
+// "пусто, столбец 4, строка 1": a cell reviewed on its own says where it is.
+std::string CellText(const std::string& shown, int ACol, int ARow) {
+  return shown + ", столбец " + IntToStr(ACol + 1) + ", строка " + IntToStr(ARow + 1);
 }
 
 }  // namespace
@@ -35,12 +37,10 @@ TButton* TForm1::CellCover(int ACol, int ARow) const {
 TAccessibleCell TForm1::AccessibleCell(int ACol, int ARow) const {
   TAccessibleCell cell;
   if (CellCover(ACol, ARow) != nullptr) {
-    cell.name = Place("Столбец ", ACol, ARow);
-    return cell;
-  }
-  cell.name = ShownText(Board[ACol][ARow]);
-  if (ACol == LostCol && ARow == LostRow) {
-    cell.description = LostCellDescription;
+    cell.name = CellText(CoveredCellText, ACol, ARow);
+  } else {
+    const bool lost = ACol == LostCol && ARow == LostRow;
+    cell.name = CellText(ShownText(Board[ACol][ARow], lost), ACol, ARow);
   }
   return cell;
 }
@@ -50,6 +50,9 @@ std::string TForm1::NewGameNews() const {
          IntToStr(MineCount) + ".";
 }
 
+// Told before the loss is recorded: the one mine a player uncovers is the
+// one that ends the game.
 std::string TForm1::UncoveredCellNews(int ACol, int ARow) const {
-  return ShownText(Board[ACol][ARow]) + ", " + Place("столбец ", ACol, ARow) + ".";
+  const std::uint8_t value = Board[ACol][ARow];
+  return CellText(ShownText(value, value == MineMark), ACol, ARow) + ".";
 }

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 
 #include "platform/accessible_table.h"
 #include "platform/form.h"
@@ -187,6 +188,7 @@ void AccessibilityBridge::SendReorder(const TControl& container,
 void AccessibilityBridge::SendFocus() {
   QWidget* host = focusHost_;
   focusHost_ = nullptr;
+  const bool within = std::exchange(focusWithin_, false);
   auto* formHost = dynamic_cast<QtFormHost*>(host);
   if (formHost == nullptr) {
     return;
@@ -197,8 +199,20 @@ void AccessibilityBridge::SendFocus() {
       Send(QAccessible::queryAccessibleInterface(host), QAccessible::Focus);
     }
   } else if (focused->AccessibleRole() != TAccessibleRole::EditableText) {
-    Send(InterfaceFor(*focused), QAccessible::Focus);
+    Send(FocusedPart(*focused, within), QAccessible::Focus);
   }
+}
+
+// A table that moved its current cell is told as focused on that cell:
+// Qt 6.4 carries neither an active descendant nor a selection change to
+// AT-SPI, and a screen reader follows the focus onto the cell.
+QAccessibleInterface* AccessibilityBridge::FocusedPart(TControl& focused, bool within) {
+  QAccessibleInterface* iface = InterfaceFor(focused);
+  const TAccessibleTable* table = focused.AccessibleTable();
+  if (!within || table == nullptr || iface == nullptr || iface->tableInterface() == nullptr) {
+    return iface;
+  }
+  return iface->tableInterface()->cellAt(table->TableCurrentRow(), table->TableCurrentColumn());
 }
 
 // After the focus, so that a screen reader speaks the news last and does
@@ -385,6 +399,16 @@ void AccessibilityBridge::FocusChanged(QWidget& host) {
     return;
   }
   focusHost_ = &host;
+  focusWithin_ = false;
+  PostFlush();
+}
+
+void AccessibilityBridge::FocusMovedWithin(QWidget& host) {
+  if (!listening_) {
+    return;
+  }
+  focusHost_ = &host;
+  focusWithin_ = true;
   PostFlush();
 }
 

@@ -58,6 +58,9 @@ class AccessibilityBridge {
   QRect ScreenRect(const TControl& control, const TRect& rect) const;
 
   void FocusChanged(QWidget& host);
+  // The focused control of the host's form moved its focus to another of
+  // its cells.
+  void FocusMovedWithin(QWidget& host);
   void StateChanged(TControl& control);
   // Whether forms tell the bridge their changes: set as soon as something
   // listens or has asked for a control, cleared when a change finds that
@@ -102,6 +105,7 @@ class AccessibilityBridge {
   bool SameChildren(const ContainerEntry& entry, const std::vector<TControl*>& children) const;
   void SendReorder(const TControl& container, const std::vector<TControl*>& children);
   void SendFocus();
+  QAccessibleInterface* FocusedPart(TControl& focused, bool within);
   void SendNews(const std::vector<News>& news);
   void Forget(const TControl& control);
 
@@ -126,8 +130,10 @@ class AccessibilityBridge {
   // Controls laid over a table's cell that were shown, hidden, enabled or
   // disabled: changes of the table's cells.
   std::unordered_map<TControl*, TAccessibleCellPlace> cells_;
-  // The host of a form whose focus changed.
+  // The host of a form whose focus changed; whether only within its
+  // focused control.
   QPointer<QWidget> focusHost_;
+  bool focusWithin_ = false;
   std::vector<News> news_;
   bool flushPosted_ = false;
   bool watched_ = false;

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
@@ -17,12 +18,13 @@ namespace {
 
 // A title bar cuts the title where the icon and the buttons stand, and
 // centres it: KWin's and Qt's own decoration on Wayland cut "divlan" over a
-// narrow box. The box is made wide enough for the title in a title bar's
-// font beside an icon and three buttons on either side.
+// narrow box, and Breeze on KWin drops the close box last. The box is made
+// wide enough for the title in a title bar's font beside room for an icon
+// and three of Breeze's buttons on either side.
 void RoomForTitle(QMessageBox& box) {
   QFont font = box.font();
   font.setPixelSize(14);
-  constexpr int kIconAndButtons = 2 * 80;
+  constexpr int kIconAndButtons = 2 * 112;
   // The buttons' row, not the text: a text with a width of its own set
   // would no longer wrap, and a long one would be cut.
   auto* buttons = box.findChild<QDialogButtonBox*>(QStringLiteral("qt_msgbox_buttonbox"));
@@ -39,6 +41,9 @@ BoxPlacement::BoxPlacement(QMessageBox& box, QWidget* owner)
   WatchFrame(box, [this] {
     if (placed_) {
       Place();
+      // Framed anew once shown: a window manager started in the meantime,
+      // which gives the keyboard to no one by itself.
+      box_.activateWindow();
     }
   });
   // Some managers give the focus to a clicked window even while a modal box
@@ -46,6 +51,9 @@ BoxPlacement::BoxPlacement(QMessageBox& box, QWidget* owner)
   // back before the box is unmapped, so that the manager hands it over.
   KeepOwnerFromFocus(true);
   connect(&box, &QMessageBox::buttonClicked, this, [this] { KeepOwnerFromFocus(false); });
+  if (owner != nullptr) {
+    owner->installEventFilter(this);
+  }
 }
 
 BoxPlacement::~BoxPlacement() {
@@ -60,10 +68,24 @@ void BoxPlacement::Prepare(QMessageBox& box, QWidget* owner) {
                            Qt::WindowCloseButtonHint);
   RoomForTitle(box);
   box.installEventFilter(new BoxPlacement(box, owner));
-  new ImposedStates(box);
+  // The box's own size is the one it has before any state: the one its
+  // layout fixed.
+  new ImposedStates(box, [&box, own = QSize()]() mutable {
+    if (!own.isValid()) {
+      own = box.size();
+    }
+    return own;
+  });
 }
 
 bool BoxPlacement::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == owner_ && event->type() == QEvent::WindowActivate && box_.isVisible()) {
+    // A Wayland compositor gives a clicked window the keyboard, and raises
+    // it over the box, whatever the client says of the box: the box asks
+    // for them back.
+    QTimer::singleShot(0, &box_, [this] { box_.activateWindow(); });
+    return QObject::eventFilter(watched, event);
+  }
   // The window manager has framed the box by the time it activates it; only
   // then is the outer size known, if the manager tells it.
   if (watched == &box_ && event->type() == QEvent::WindowActivate && !placed_) {
@@ -72,11 +94,6 @@ bool BoxPlacement::eventFilter(QObject* watched, QEvent* event) {
   }
   if (watched == &box_ && event->type() == QEvent::Close) {
     KeepOwnerFromFocus(false);
-  }
-  if (watched == &box_ && event->type() == QEvent::WindowActivate && MaximisedMustFit()) {
-    // The box answers a maximised configure at the compositor's size: its
-    // own size is its least.
-    box_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   }
   return QObject::eventFilter(watched, event);
 }

@@ -3,31 +3,33 @@
 
 #include "platform/form.h"
 #include "platform/qt/accessibility_bridge.h"
-#include "platform/qt/announcement_accessible.h"
 
 FormAccessible::FormAccessible(QWidget* host, TForm& form, AccessibilityBridge& bridge)
     : QAccessibleWidget(host, QAccessible::Window), form_(form), bridge_(bridge) {}
 
 FormAccessible::~FormAccessible() {
-  if (news_ != 0) {
-    QAccessible::deleteAccessibleInterface(news_);
+  for (const QAccessible::Id id : news_) {
+    if (id != 0) {
+      QAccessible::deleteAccessibleInterface(id);
+    }
   }
 }
 
-QAccessibleInterface* FormAccessible::News() const {
-  if (news_ == 0) {
+QAccessibleInterface* FormAccessible::NewsPart(AnnouncementAccessible::Part part) const {
+  QAccessible::Id& id = news_.at(static_cast<std::size_t>(part));
+  if (id == 0) {
     // Made on the first asking, which may come from a const call of Qt's.
     // NOLINTNEXTLINE(cppcoreguidelines-pro-type-const-cast)
     auto* self = const_cast<FormAccessible*>(this);
-    news_ = QAccessible::registerAccessibleInterface(new AnnouncementAccessible(*self));
+    id = QAccessible::registerAccessibleInterface(new AnnouncementAccessible(*self, part));
   }
-  return QAccessible::accessibleInterface(news_);
+  return QAccessible::accessibleInterface(id);
 }
 
 void FormAccessible::Announce(const QString& news) {
-  QAccessibleInterface* iface = News();
-  dynamic_cast<AnnouncementAccessible&>(*iface).SetNews(news);
-  QAccessibleEvent event(iface, QAccessible::ObjectShow);
+  newsText_ = news;
+  QAccessibleEvent event(NewsPart(AnnouncementAccessible::Part::Notification),
+                         QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&event);
 }
 
@@ -36,7 +38,8 @@ int FormAccessible::ControlCount() const {
 }
 
 QAccessibleInterface* FormAccessible::child(int index) const {
-  return index == ControlCount() ? News() : bridge_.Child(form_, index);
+  return index == ControlCount() ? NewsPart(AnnouncementAccessible::Part::Bar)
+                                 : bridge_.Child(form_, index);
 }
 
 int FormAccessible::childCount() const {
@@ -44,7 +47,8 @@ int FormAccessible::childCount() const {
 }
 
 int FormAccessible::indexOfChild(const QAccessibleInterface* child) const {
-  if (news_ != 0 && child == QAccessible::accessibleInterface(news_)) {
+  const QAccessible::Id bar = news_.at(static_cast<std::size_t>(AnnouncementAccessible::Part::Bar));
+  if (bar != 0 && child == QAccessible::accessibleInterface(bar)) {
     return ControlCount();
   }
   return bridge_.IndexOfChild(form_, child);

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <QAccessibleWidget>
+#include <array>
+
+#include "platform/qt/announcement_accessible.h"
 
 class AccessibilityBridge;
 class TForm;
@@ -15,6 +18,9 @@ class FormAccessible : public QAccessibleWidget {
 
   // Tells a screen reader `news` by showing it as a notification.
   void Announce(const QString& news);
+  // The parts of the news, made on first demand, and its last text.
+  QAccessibleInterface* NewsPart(AnnouncementAccessible::Part part) const;
+  const QString& NewsText() const { return newsText_; }
 
   QAccessibleInterface* child(int index) const override;
   int childCount() const override;
@@ -23,11 +29,11 @@ class FormAccessible : public QAccessibleWidget {
   QAccessibleInterface* focusChild() const override;
 
  private:
-  // The news's interface, made on first demand.
-  QAccessibleInterface* News() const;
   int ControlCount() const;
 
   TForm& form_;
   AccessibilityBridge& bridge_;
-  mutable QAccessible::Id news_ = 0;
+  // By part: 0 for one not made yet.
+  mutable std::array<QAccessible::Id, 3> news_{};
+  QString newsText_;
 };

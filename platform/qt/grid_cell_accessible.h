@@ -24,7 +24,9 @@ class GridCellAccessible : public QAccessibleInterface, public QAccessibleTableC
   QString text(QAccessible::Text t) const override;
   void setText(QAccessible::Text t, const QString& text) override;
   QRect rect() const override;
-  QAccessible::Role role() const override { return QAccessible::Cell; }
+  // Static text, not a table cell: a screen reader that reaches a table
+  // cell reads its whole row, which on a large board takes a second.
+  QAccessible::Role role() const override { return QAccessible::StaticText; }
   QAccessible::State state() const override;
   void* interface_cast(QAccessible::InterfaceType type) override;
 

@@ -12,13 +12,22 @@ constexpr Qt::WindowStates kImposedStates = Qt::WindowMaximized | Qt::WindowFull
 
 }  // namespace
 
-ImposedStates::ImposedStates(QWidget& window) : QObject(&window), window_(window) {
+ImposedStates::ImposedStates(QWidget& window, std::function<QSize()> ownSize)
+    : QObject(&window), window_(window), ownSize_(std::move(ownSize)) {
   window.installEventFilter(this);
 }
 
 bool ImposedStates::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &window_ && event->type() == QEvent::WindowStateChange && !asking_) {
-    StateChanged();
+  if (watched == &window_ && event->type() == QEvent::Show && window_.windowHandle() != handle_) {
+    handle_ = window_.windowHandle();
+    handle_->installEventFilter(this);
+    // Before the window system answers: Qt's decoration asks for a state
+    // through the native window alone.
+    connect(handle_, &QWindow::windowStateChanged, this, [this] { KeepSize(ownSize_()); });
+  } else if (watched == handle_ && event->type() == QEvent::WindowStateChange) {
+    // The window system's own word: the widget hears of a change only where
+    // it differs from what the widget last asked.
+    Reported(handle_->windowStates());
   } else if (watched == &window_ && event->type() == QEvent::Paint && askAfterPaint_) {
     // Once the paint is done: only then has the window shown itself.
     askAfterPaint_ = false;
@@ -27,24 +36,50 @@ bool ImposedStates::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-void ImposedStates::StateChanged() {
-  const Qt::WindowStates imposed = window_.windowState() & kImposedStates;
-  if (imposed == Qt::WindowNoState) {
-    leaving_ = Qt::WindowNoState;
-  } else if (leaving_ == Qt::WindowNoState) {
-    leaving_ = imposed;
-    if (MaximisedMustFit()) {
-      askAfterPaint_ = true;
-    } else {
-      AskToLeave();
+void ImposedStates::Reported(Qt::WindowStates states) {
+  const Qt::WindowStates imposed = states & kImposedStates;
+  const bool newlyImposed = (imposed & ~leaving_) != Qt::WindowNoState;
+  leaving_ = imposed;
+  KeepSize(ownSize_());
+  if (MaximisedMustFit()) {
+    // A compositor takes a configure as answered at the next commit; a
+    // window kept at its size would not paint, and so not commit, by itself.
+    window_.update();
+  }
+  if (!newlyImposed) {
+    return;
+  }
+  if (MaximisedMustFit()) {
+    askAfterPaint_ = true;
+  } else {
+    // Once the widget has taken the state on: asked now, it would ask to
+    // stay as it still is.
+    QTimer::singleShot(0, this, [this] { AskToLeave(); });
+  }
+}
+
+void ImposedStates::KeepSize(const QSize& size) {
+  // Its size limits equal: a tiling compositor floats such a window, and
+  // the others offer no maximise. On Wayland a maximised window must be at
+  // the size the compositor configures, or it ends the client; from the
+  // request (Qt's own decoration offers it all the same) until the
+  // compositor has let the state go, the window's own size is its least.
+  const QWindow* handle = window_.windowHandle();
+  const Qt::WindowStates states = window_.windowState() | leaving_ |
+                                  (handle != nullptr ? handle->windowStates() : Qt::WindowNoState);
+  if (MaximisedMustFit() && states.testFlag(Qt::WindowMaximized)) {
+    const QSize unlimited(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (window_.minimumSize() != size || window_.maximumSize() != unlimited) {
+      window_.setMinimumSize(size);
+      window_.setMaximumSize(unlimited);
     }
+  } else if (window_.minimumSize() != size || window_.maximumSize() != size) {
+    window_.setFixedSize(size);
   }
 }
 
 void ImposedStates::AskToLeave() {
-  asking_ = true;
   window_.setWindowState(window_.windowState() & ~kImposedStates);
-  asking_ = false;
 }
 
 bool MaximisedMustFit() {

@@ -2,36 +2,45 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QSize>
+#include <QWindow>
 #include <Qt>
+#include <functional>
 
 class QWidget;
 
 // Takes a window of fixed size out of the maximised and fullscreen states
 // that a window system may impose on it all the same: the window asks once
-// to leave each, and asks again only once the window system has let it go.
-// A Wayland compositor hears the request only after the window has shown
-// itself in the state it configured.
+// to leave each state the window system reports, and asks again once the
+// window system has reported it let go, so that every request of a pager
+// or a compositor's key is undone, while a compositor that imposes a state
+// for good (a kiosk) is asked only once. A Wayland compositor hears the
+// request only after the window has shown itself in the state it
+// configured.
 class ImposedStates : public QObject {
  public:
-  // Watches `window` for as long as it lives, as its child.
-  explicit ImposedStates(QWidget& window);
+  // Watches `window` for as long as it lives, as its child, and keeps it
+  // at the size `ownSize` gives whenever its states change, by its own
+  // request or the window system's word.
+  ImposedStates(QWidget& window, std::function<QSize()> ownSize);
 
-  // The imposed states asked to be left that the window system has not yet
-  // taken back.
-  Qt::WindowStates Leaving() const { return leaving_; }
-  // The window is back at its own size: a maximised state is over.
-  void SizeRestored() { leaving_ &= ~Qt::WindowMaximized; }
+  // Fixes the window at `size`, as far as its states let it.
+  void KeepSize(const QSize& size);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void StateChanged();
+  void Reported(Qt::WindowStates states);
   void AskToLeave();
 
   QWidget& window_;
+  std::function<QSize()> ownSize_;
+  // The native window whose reports are heard: Qt makes a new one when the
+  // window's flags change.
+  QPointer<QWindow> handle_;
   Qt::WindowStates leaving_;
-  bool asking_ = false;
   bool askAfterPaint_ = false;
 };
 

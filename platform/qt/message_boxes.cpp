@@ -20,6 +20,9 @@ void RunModalBox(QMessageBox& box) {
   if (active == nullptr && Application != nullptr) {
     active = Application->MainForm();
   }
+  // Named by its text, which a screen reader then also puts on the braille
+  // display, where it shows only a box's name, and speaks once.
+  box.setAccessibleName(box.text());
   BoxPlacement::Prepare(box, active != nullptr ? HostWidget(*active) : nullptr);
   FitTextOnScreen(box);
   if (active == nullptr) {

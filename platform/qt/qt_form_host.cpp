@@ -294,6 +294,11 @@ void QtFormHost::FocusChanged(TWinControl* focused) {
   accessibility_.FocusChanged(*this);
 }
 
+void QtFormHost::FocusMovedWithin(TControl& control) {
+  (void)control;
+  accessibility_.FocusMovedWithin(*this);
+}
+
 void QtFormHost::StateChanged(TControl& control) {
   accessibility_.StateChanged(control);
 }
@@ -328,7 +333,7 @@ void QtFormHost::resizeEvent(QResizeEvent* event) {
   // not the form's new size.
   const QSize client(form_.ClientWidth(), form_.ClientHeight());
   if (FixedSize()) {
-    KeepSize(client);
+    imposed_->KeepSize(client);
   } else if (size() != client) {
     Guarded([this] { form_.WindowResized(HostKey(), width(), height()); });
   }
@@ -355,7 +360,7 @@ void QtFormHost::RequestPaint(const TRect& area) {
 void QtFormHost::SetGeometry(int left, int top, int clientWidth, int clientHeight) {
   const QSize size(clientWidth, clientHeight);
   if (FixedSize()) {
-    KeepSize(size);
+    imposed_->KeepSize(size);
   } else {
     const QSize unlimited(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     if (minimumSize() != QSize(0, 0) || maximumSize() != unlimited) {
@@ -372,27 +377,6 @@ void QtFormHost::SetGeometry(int left, int top, int clientWidth, int clientHeigh
   }
 }
 
-void QtFormHost::KeepSize(const QSize& size) {
-  if (!MaximisedMustFit()) {
-    if (minimumSize() != size || maximumSize() != size) {
-      setFixedSize(size);
-    }
-    return;
-  }
-  if (minimumSize() != size || maximumSize() != QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)) {
-    setMinimumSize(size);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  }
-  // A maximised size must be kept until the compositor has let it go, which
-  // it tells with a configure that gives the window its size back; any other
-  // size it proposes the client may refuse.
-  if (this->size() == size) {
-    imposed_->SizeRestored();
-  } else if (!((windowState() | imposed_->Leaving()) & Qt::WindowMaximized)) {
-    resize(size);
-  }
-}
-
 void QtFormHost::SetBorderStyle(TFormBorderStyle style) {
   const bool wasVisible = isVisible();
   if (style == bsToolWindow) {
@@ -401,7 +385,8 @@ void QtFormHost::SetBorderStyle(TFormBorderStyle style) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     if (imposed_ == nullptr) {
-      imposed_ = new ImposedStates(*this);
+      imposed_ = new ImposedStates(
+          *this, [this] { return QSize(form_.ClientWidth(), form_.ClientHeight()); });
     }
   } else {
     setWindowFlags(Qt::Window);
@@ -415,11 +400,49 @@ void QtFormHost::SetBorderStyle(TFormBorderStyle style) {
 
 void QtFormHost::SetTitle(const std::string& title) {
   setWindowTitle(QString::fromStdString(title));
+  SetOldToolsTitle(*this);
 }
 
 void QtFormHost::Show() {
   QWidget::show();
+  SetOldToolsTitle(*this);
   activateWindow();
+  WatchScreen();
+}
+
+void QtFormHost::WatchScreen() {
+  // A Wayland client can't place its windows.
+  QWindow* window = windowHandle();
+  if (window == nullptr || MaximisedMustFit()) {
+    return;
+  }
+  connect(window, &QWindow::screenChanged, this, &QtFormHost::KeepOnScreen, Qt::UniqueConnection);
+  if (window->screen() != nullptr) {
+    connect(window->screen(), &QScreen::availableGeometryChanged, this, &QtFormHost::KeepOnScreen,
+            Qt::UniqueConnection);
+  }
+}
+
+void QtFormHost::KeepOnScreen() {
+  WatchScreen();
+  const QScreen* screen = windowHandle() != nullptr ? windowHandle()->screen() : nullptr;
+  if (screen == nullptr || !isVisible()) {
+    return;
+  }
+  // The frame whole in the work area where it fits; where it doesn't, its
+  // top right corner, where the close box is. An output switched off leaves
+  // its screen's geometry as it was: the manager's work area shrinks.
+  const QRect desk = screen->availableGeometry();
+  const QRect outer = geometry().marginsAdded(frame_);
+  const int left = outer.width() <= desk.width()
+                       ? std::clamp(outer.left(), desk.left(), desk.right() + 1 - outer.width())
+                       : desk.right() + 1 - outer.width();
+  const int top = outer.height() <= desk.height()
+                      ? std::clamp(outer.top(), desk.top(), desk.bottom() + 1 - outer.height())
+                      : desk.top();
+  if (left != outer.left() || top != outer.top()) {
+    setGeometry(QRect(QPoint(left + frame_.left(), top + frame_.top()), size()));
+  }
 }
 
 void QtFormHost::Hide() {

@@ -38,6 +38,7 @@ class QtFormHost : public QWidget, public FormHost {
   int TextWidth(const TFont& font, const std::string& text) override;
   int TextHeight(const TFont& font) override;
   void FocusChanged(TWinControl* focused) override;
+  void FocusMovedWithin(TControl& control) override;
   void StateChanged(TControl& control) override;
   void ControlDestroyed(TControl& control) override;
   void Announce(const std::string& text) override;
@@ -60,8 +61,9 @@ class QtFormHost : public QWidget, public FormHost {
 
  private:
   void ReportGeometry();
+  void WatchScreen();
+  void KeepOnScreen();
   bool FixedSize() const { return imposed_ != nullptr; }
-  void KeepSize(const QSize& size);
   void PaintBeyondForm(QPainter& painter, const QRegion& region);
   TForm& form_;
   AccessibilityBridge& accessibility_;

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/qt/qt_line_edit.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPalette>
 #include <QVariant>
 #include <limits>
 
@@ -172,12 +174,9 @@ void QtLineEdit::TakeFocus(TFocusReason reason) {
 }
 
 void QtLineEdit::LoseFocus() {
-  if (widget_ == nullptr) {
-    return;
+  if (widget_ != nullptr) {
+    HandFocusToHost();
   }
-  // As a native field does: the selection goes, the cursor stays.
-  widget_->deselect();
-  HandFocusToHost();
 }
 
 void QtLineEdit::Sync() {
@@ -226,6 +225,9 @@ bool QtLineEdit::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusIn:
       FocusIn(static_cast<QFocusEvent*>(event)->reason());  // NOLINT(*-static-cast-downcast)
       break;
+    case QEvent::FocusOut:
+      return FocusOut(
+          static_cast<QFocusEvent*>(event)->reason());  // NOLINT(*-static-cast-downcast)
     default:
       break;
   }
@@ -256,6 +258,7 @@ bool QtLineEdit::KeyPress(const QKeyEvent& key) {
 }
 
 void QtLineEdit::FocusIn(Qt::FocusReason reason) {
+  widget_->setPalette(QPalette());
   TForm* form = owner_.ParentForm();
   if (entering_ || form == nullptr || form->ActiveControl() == &owner_) {
     return;
@@ -265,4 +268,21 @@ void QtLineEdit::FocusIn(Qt::FocusReason reason) {
   }
   // Qt moved its focus here on its own; the form's focus decides.
   HandFocusToHost();
+}
+
+// A field keeps its selection when it loses the focus, and only stops
+// showing it; a screen reader is not told that it went. QLineEdit drops
+// its selection on a focus-out unless the window lost the focus, so it is
+// handed that one instead.
+bool QtLineEdit::FocusOut(Qt::FocusReason reason) {
+  if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) {
+    return false;
+  }
+  QPalette hidden = widget_->palette();
+  hidden.setColor(QPalette::Highlight, hidden.color(QPalette::Base));
+  hidden.setColor(QPalette::HighlightedText, hidden.color(QPalette::Text));
+  widget_->setPalette(hidden);
+  QFocusEvent windowLeft(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+  QCoreApplication::sendEvent(widget_, &windowLeft);
+  return true;
 }

@@ -39,6 +39,7 @@ class QtLineEdit : public QObject, public LineEdit {
   void HandFocusToHost();
   bool KeyPress(const QKeyEvent& key);
   void FocusIn(Qt::FocusReason reason);
+  bool FocusOut(Qt::FocusReason reason);
 
   TEdit& owner_;
   QPointer<QLineEdit> widget_;

@@ -96,3 +96,16 @@ void WatchFrame(QWidget& window, std::function<void()> changed) {
     new FrameWatch(window, Atom(connection, "_NET_FRAME_EXTENTS"), std::move(changed));
   }
 }
+
+void SetOldToolsTitle(const QWidget& window) {
+  xcb_connection_t* connection = Connection();
+  if (connection == nullptr || window.internalWinId() == 0) {
+    return;
+  }
+  const QByteArray title = window.windowTitle().toUtf8();
+  xcb_change_property(connection, XCB_PROP_MODE_REPLACE,
+                      static_cast<xcb_window_t>(window.internalWinId()), XCB_ATOM_WM_NAME,
+                      Atom(connection, "UTF8_STRING"), 8, static_cast<uint32_t>(title.size()),
+                      title.constData());
+  xcb_flush(connection);
+}

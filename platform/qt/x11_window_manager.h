@@ -16,3 +16,9 @@ QMargins WindowFrame(const QWidget& window);
 // Calls `changed` whenever the X11 window manager tells `window` a new
 // frame, for as long as `window` lives; elsewhere never.
 void WatchFrame(QWidget& window, std::function<void()> changed);
+
+// Gives an X11 window's WM_NAME, which older tools read, the window's title
+// in UTF-8 whatever the locale: Qt converts it to the locale's encoding,
+// which under LANG=C keeps the UTF-8 bytes as Latin-1 text. Elsewhere, and
+// before the window has its native window, nothing.
+void SetOldToolsTitle(const QWidget& window);

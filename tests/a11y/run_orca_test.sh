@@ -18,6 +18,8 @@ fi
 exe=$1
 first_board=$2
 script=$3
+# The language Orca speaks in, C.UTF-8 unless told.
+lang=${4:-C.UTF-8}
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 pids=()
@@ -48,7 +50,15 @@ mkdir "$work/orca"
 cp "$here/orca-customizations.py" "$work/orca/"
 export DIVLAN_SPEECH_LOG=$work/speech.log
 
+# Another locale is made here, in a directory of the test's own, so that
+# the machine's stays as it is.
+if [ "$lang" != C.UTF-8 ]; then
+  mkdir "$work/locale"
+  localedef -i "${lang%%.*}" -f UTF-8 "$work/locale/$lang"
+  export LOCPATH=$work/locale
+fi
+
 openbox >"$work/openbox.log" 2>&1 &
 # Debian's own Python serves pyatspi and Orca; another one may come first on
 # the PATH.
-dbus-run-session -- /usr/bin/python3 -B "$script" "$exe" "$first_board" "$work/orca"
+dbus-run-session -- /usr/bin/python3 -B "$script" "$exe" "$first_board" "$work/orca" "$lang"

@@ -66,6 +66,18 @@ def wait_for(what, probe, timeout=WAIT):
         time.sleep(0.05)
 
 
+def settle(quiet=0.3):
+    """Delivers events until none has come for `quiet` seconds, within the
+    usual deadline."""
+    deadline = time.monotonic() + WAIT
+    count, quiet_since = len(events), time.monotonic()
+    while time.monotonic() - quiet_since < quiet and time.monotonic() < deadline:
+        time.sleep(0.05)
+        pump()
+        if len(events) != count:
+            count, quiet_since = len(events), time.monotonic()
+
+
 def states(acc):
     return set(acc.getState().getStates())
 
@@ -109,9 +121,13 @@ def expected_board(first_board):
 
 
 def shown_text(token):
-    """What an uncovered cell is named for: "B" for a mine, its count, a word
-    for 0."""
+    """What an uncovered cell shows: "B" for a mine, its count, a word for 0."""
     return "пусто" if token == "0" else token
+
+
+def cell_name(shown, col, row):
+    """A cell's name: what it shows, then where it is."""
+    return "%s, столбец %d, строка %d" % (shown, col + 1, row + 1)
 
 
 def describe(acc, depth=0, lines=None):
@@ -189,8 +205,12 @@ def check_layout(window):
     top_bar, board_area, news = children(window)
     check("the window holds two panels",
           top_bar.getRole() == pyatspi.ROLE_PANEL and board_area.getRole() == pyatspi.ROLE_PANEL)
-    check("and last a notification that is never on the screen",
-          news.getRole() == pyatspi.ROLE_NOTIFICATION and pyatspi.STATE_SHOWING not in states(news))
+    check("and last a status bar that is never on the screen",
+          news.getRole() == pyatspi.ROLE_STATUS_BAR and pyatspi.STATE_SHOWING not in states(news))
+    notification = children(news)
+    check("holding a notification, never on the screen either",
+          [n.getRole() for n in notification] == [pyatspi.ROLE_NOTIFICATION]
+          and pyatspi.STATE_SHOWING not in states(notification[0]))
     bar = children(top_bar)
     check("the top bar holds one panel", len(bar) == 1 and bar[0].getRole() == pyatspi.ROLE_PANEL)
     parameters = {(c.getRole(), c.name): c for c in children(bar[0])}
@@ -244,10 +264,50 @@ def refused_start(app, start, fields):
              lambda: mines.queryText().getText(0, -1) == str(MINES))
 
 
-def play(app, window, board):
+def focused_cell(since, table, name):
+    """The cell of `table` named `name` told as focused since `since`."""
+    for kind, detail, source in events[since:]:
+        try:
+            if kind == "object:state-changed:focused" and detail == 1 and source.name == name \
+                    and source.parent == table:
+                return source
+        except Exception:  # the source has gone since
+            pass
+    return None
+
+
+def review(program, table, moves, board, uncovered):
+    """With the grid focused, each key moves its current cell, which is told
+    as focused, named for what it shows and where, at its place in the
+    table."""
+    table.queryComponent().grabFocus()
+    wait_for("the grid focused", lambda: pyatspi.STATE_FOCUSED in states(table))
+    subprocess.run(["xdotool", "search", "--sync", "--pid", str(program.pid), "--name", "Дивлан",
+                    "windowfocus", "--sync"], check=True)
+    for keys, (col, row) in moves:
+        shown = shown_text(board[row][col]) if (col, row) in uncovered else "закрыта"
+        name = cell_name(shown, col, row)
+        key = " ".join(keys)
+        since = len(events)
+        subprocess.run(["xdotool", "key", "--delay", "40"] + keys, check=True)
+        source = wait_for("%s tells the cell '%s' as focused" % (key, name),
+                          lambda: focused_cell(since, table, name))
+        check("%s: the cell told is at index %d (it is at %d)"
+              % (key, row * COLS + col, source.getIndexInParent()),
+              source.getIndexInParent() == row * COLS + col)
+        check("%s: the cell told is showing" % key, pyatspi.STATE_SHOWING in states(source))
+
+
+def play(app, window, board, program):
     start, fields, table = controls(window)
     press(start)
     wait_for("Start covers the board", lambda: covered(table, COLS - 1, ROWS - 1))
+    news = children(children(window)[2])[0]
+    new_game = "Новая игра: поле %d на %d, число мин %d." % (COLS, ROWS, MINES)
+    check("the new game is told as the text of the news", wait_for(
+        "the news of the new game",
+        lambda: [(c.getRole(), c.name) for c in children(news)]
+        == [(pyatspi.ROLE_LABEL, new_game)]))
     check("Start is disabled during a game",
           wait_for("Start disabled", lambda: pyatspi.STATE_ENABLED not in states(start)))
     grid = table.queryTable()
@@ -261,7 +321,7 @@ def play(app, window, board):
     mine = next(p for p in reversed(cells) if board[p[1]][p[0]] == "B")
 
     button = cell(table, *empty)
-    name = "Столбец %d, строка %d" % (empty[0] + 1, empty[1] + 1)
+    name = cell_name("закрыта", *empty)
     check("a covered cell is a push button named '%s' (it is '%s')" % (name, button.name),
           button.getRole() == pyatspi.ROLE_PUSH_BUTTON and button.name == name)
     check("a cell button is focusable", pyatspi.STATE_FOCUSABLE in states(button))
@@ -278,18 +338,26 @@ def play(app, window, board):
     uncovered = wait_for("the empty cell uncovered", lambda: not covered(table, *empty)
                          and cell(table, *empty))
     check("an uncovered empty cell reads a word (it reads '%s')" % uncovered.name,
-          uncovered.name == "пусто")
+          uncovered.name == cell_name("пусто", *empty))
     neighbour = (empty[0] + 1, empty[1]) if empty[0] + 1 < COLS else (empty[0] - 1, empty[1])
     check("its neighbour stays covered", covered(table, *neighbour))
 
     press(cell(table, *count))
     counted = wait_for("the counted cell uncovered",
                        lambda: not covered(table, *count) and cell(table, *count))
-    check("an uncovered count reads its number", counted.name == board[count[1]][count[0]])
+    check("an uncovered count reads its number",
+          counted.name == cell_name(board[count[1]][count[0]], *count))
+    def to(col, row):
+        return ["ctrl+Home"] + ["Down"] * row + ["Right"] * col
+    review(program, table, [(["End"], (COLS - 1, 0)), (to(*empty), empty), (to(*count), count),
+                            (["ctrl+End"], (COLS - 1, ROWS - 1)), (["Page_Up"], (COLS - 1, 0))],
+           board, [empty, count])
 
     # A screen reader that has read the whole board knows every button.
     for c, r in cells:
         cell(table, c, r).name
+    # Pressed where it has the focus, the button takes the focus with it.
+    cell(table, *mine).queryComponent().grabFocus()
     press(cell(table, *mine))
     box = message_box(app, "Вы проиграли!")
     check("the loss is told in a box of its own", box is not None)
@@ -301,21 +369,16 @@ def play(app, window, board):
              lambda: told(since, "object:state-changed:enabled", 1, "Старт!"))
     wait_for("the focus in the first field is told",
              lambda: told(since, "object:state-changed:focused", 1, "Число столбцов"))
-    time.sleep(0.3)
-    pump()
+    settle()
     print("the loss was told in %d events" % (len(events) - since), flush=True)
     # One by one, the 100 buttons that went would be told in 200 events or more.
     check("the uncovered board is told in a few events, not one by cell (%d events)"
           % (len(events) - since), len(events) - since < 50)
     for c, r in cells:
         acc = cell(table, c, r)
-        check("cell (%d, %d) reads '%s' (it reads '%s')"
-              % (c, r, shown_text(board[r][c]), acc.name), acc.name == shown_text(board[r][c]))
-        if (c, r) == mine:
-            check("the lost cell says that it ended the game",
-                  acc.description == "Эта мина закончила игру.")
-        else:
-            check("cell (%d, %d) has no description" % (c, r), acc.description == "")
+        want = cell_name("B, проигрыш" if (c, r) == mine else shown_text(board[r][c]), c, r)
+        check("cell (%d, %d) reads '%s' (it reads '%s')" % (c, r, want, acc.name),
+              acc.name == want)
     check("hidden buttons leave the tree",
           [child.getRole() for child in children(children(window)[1])] == [pyatspi.ROLE_TABLE])
     wait_for("the focus lands on the first field",
@@ -337,7 +400,7 @@ def main():
         check_layout(window)
         start, fields, _ = controls(window)
         refused_start(app, start, fields)
-        play(app, window, board)
+        play(app, window, board, program)
         print("after the loss:\n" + "\n".join(describe(window)), flush=True)
     except Timeout as timeout:
         check("in time: " + str(timeout), False)

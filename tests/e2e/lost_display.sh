@@ -8,10 +8,12 @@ set -euo pipefail
 
 exe=$1
 work=$(mktemp -d)
-xvfb=
-program=
+pids=()
+here=$(dirname "$0")
+. "$here/../support/display_session.sh"
+. "$here/game_window.sh"
 cleanup() {
-  for pid in $program $xvfb; do kill -KILL "$pid" 2>/dev/null || true; done
+  stop_all
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -22,63 +24,37 @@ export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 
-failures=0
 fail() {
   failures=$((failures + 1))
   echo "FAILED: $1"
 }
 
 start_server() {
-  rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  xvfb=$!
+  start_xvfb
   # Killed on purpose: no job report from the shell.
   disown "$xvfb"
-  for _ in $(seq 50); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-  done
-  export DISPLAY=:$(cat "$work/display")
-}
-
-# md5 of a w x h area at client position (x, y).
-area() {
-  import -window root -crop "${3}x${4}+$((origin_x + $1))+$((origin_y + $2))" +repage png:- |
-    md5sum
-}
-# Waits until the area changes from what it was before the last action.
-await_change() {
-  for _ in $(seq 100); do
-    [ "$(area "$@")" != "$before" ] && return 0
-    sleep 0.05
-  done
-  return 1
 }
 
 start_program() {
   "$exe" 2>"$work/stderr" &
   program=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name 'Дивлан' | head -n 1)
+  pids+=("$program")
+  window=$(timeout "$deadline_seconds" xdotool search --sync --onlyvisible --name 'Дивлан' |
+    head -n 1)
   eval "$(xdotool getwindowgeometry --shell "$window")"
   origin_x=$X
   origin_y=$Y
 }
-
-click_client() {
-  xdotool mousemove "$((origin_x + $1))" "$((origin_y + $2))" click 1
-}
+client_origin() { :; }
 
 # The first board of a run with the stored fields: the cell (1, 9) is a mine.
 start_game() {
-  local cell_x=$((290 + 9 * 21)) cell_y=$((53 + 206 + 9 * 21))
-  before=$(area "$cell_x" "$cell_y" 20 20)
-  click_client $((2 + 189 + 332 + 37)) $((2 + 4 + 8 + 12))
-  await_change "$cell_x" "$cell_y" 20 20 || fail "$1: the game did not start"
+  press_start "$mine_col" "$mine_row" || fail "$1: the game did not start"
 }
 
 lose_game() {
-  click_client $((290 + 21 + 10)) $((53 + 206 + 9 * 21 + 10))
-  timeout 10 xdotool search --sync --onlyvisible --name '^divlan$' >/dev/null ||
+  click_client "$(cell_x "$mine_col")" "$(cell_y "$mine_row")"
+  timeout "$deadline_seconds" xdotool search --sync --onlyvisible --name '^divlan$' >/dev/null ||
     fail "$1: no loss message"
 }
 
@@ -88,8 +64,8 @@ lose_display() {
   local killed_at
   killed_at=$(date +%s%N)
   kill "-$signal" "$xvfb"
-  for _ in $(seq 100); do
-    kill -0 "$program" 2>/dev/null || break
+  local until=$((SECONDS + deadline_seconds))
+  while kill -0 "$program" 2>/dev/null && [ "$SECONDS" -lt "$until" ]; do
     sleep 0.01
   done
   local elapsed_ms=$((($(date +%s%N) - killed_at) / 1000000))
@@ -98,8 +74,6 @@ lose_display() {
     return
   fi
   wait "$program" || status=$?
-  program=
-  xvfb=
   echo "$what: ended after ${elapsed_ms} ms with status $status"
   [ "$elapsed_ms" -le 1000 ] || fail "$what: took ${elapsed_ms} ms to end"
   [ "$status" -ne 0 ] || fail "$what: ended with status 0"

@@ -16,7 +16,9 @@ case_name=$2
 
 work=$(mktemp -d)
 pids=()
-. "$(dirname "$0")/../support/display_session.sh"
+here=$(dirname "$0")
+. "$here/../support/display_session.sh"
+. "$here/game_window.sh"
 cleanup() {
   stop_all
   rm -rf "$work"
@@ -26,15 +28,11 @@ trap cleanup EXIT
 start_weston() {
   start_xvfb
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-  export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_RUNTIME_DIR=$work/runtime
-  mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+  private_home
   weston --backend=x11-backend.so --use-pixman --socket=divlan --width=1280 --height=1024 \
     --debug "$@" >"$work/weston.log" 2>&1 &
   pids+=("$!")
-  for _ in $(seq 100); do
-    [ -S "$XDG_RUNTIME_DIR/divlan" ] && return 0
-    sleep 0.1
-  done
+  eventually test -S "$XDG_RUNTIME_DIR/divlan" && return 0
   echo "weston did not start"
   cat "$work/weston.log"
   exit 1
@@ -52,7 +50,6 @@ start_game() {
   # The compositor hears the server's pointer once it has entered its
   # output afresh.
   xdotool mousemove 1 1
-  sleep 0.3
 }
 
 program_running() { kill -0 "$game" 2>/dev/null; }
@@ -76,6 +73,11 @@ view_of() {
   vh=$((y2 - vy))
 }
 
+pointer_events() { grep -cE 'wl_pointer@[0-9]+\.(enter|motion|leave)\(' "$work/protocol.log" || true; }
+last_pointer_event_is_on() {
+  ! grep -E 'wl_pointer@[0-9]+\.(enter|motion|leave)\(' "$work/protocol.log" | tail -n 1 | grep -q '\.leave('
+}
+
 # Where the window's surface begins on the screen, into ox, oy: the pointer
 # is put over it, and the surface tells where it entered.
 origin_of() {
@@ -84,8 +86,13 @@ origin_of() {
     return 1
   }
   local px=$((vx + vw / 2)) py=$((vy + vh / 2)) local_at
-  xdotool mousemove "$px" "$py"
-  sleep 0.4
+  # From the output's corner, outside the program's windows: the surface
+  # under the point is told anew, even where the pointer stood there
+  # already over another.
+  local before
+  before=$(pointer_events)
+  xdotool mousemove 0 0 mousemove "$px" "$py"
+  eventually eval '[ "$(pointer_events)" -gt "$before" ] && last_pointer_event_is_on' || return 1
   local_at=$(grep -E 'wl_pointer@[0-9]+\.(enter|motion)\(' "$work/protocol.log" | tail -n 1 |
     sed 's/.*, \([0-9.]*\), \([0-9.]*\))$/\1 \2/')
   local lx ly
@@ -95,9 +102,7 @@ origin_of() {
 }
 
 click_at() {
-  xdotool mousemove "$1" "$2"
-  sleep 0.3
-  xdotool click 1
+  xdotool mousemove "$1" "$2" click 1
 }
 
 # Qt's own decoration: a 30-pixel bar over a 3-pixel border, its buttons 18
@@ -114,16 +119,13 @@ press_decoration_button() {
   click_at $((ox + vw - from_right)) $((oy + decoration_top / 2))
 }
 
-click_client() {
+client_origin() {
   origin_of Дивлан
-  click_at $((ox + decoration_side + $1)) $((oy + decoration_top + $2))
+  origin_x=$((ox + decoration_side)) origin_y=$((oy + decoration_top))
 }
 
-# The first board of a run with 10, 10 and 25 has a mine at (1, 9).
-lose_game() {
-  click_client $((2 + 189 + 332 + 37)) $((2 + 4 + 8 + 12))
-  sleep 0.3
-  click_client $((290 + 21 + 10)) $((53 + 206 + 21 * 9 + 10))
+lose_game_to_box() {
+  lose_game
   eventually view_of divlan
   box=$(toplevel_titled divlan)
 }
@@ -138,13 +140,12 @@ size_is() {
 }
 
 # Kept its size, and stays so a while longer.
+running_at_size() { program_running && size_is "$@"; }
 keeps_size() {
-  eventually size_is "$@" || {
+  eventually size_is "$@" && holds running_at_size "$@" || {
     echo "$1 is ${vw}x$vh"
     return 1
   }
-  sleep 1
-  program_running && size_is "$@"
 }
 
 app_id_is_entry() {
@@ -168,17 +169,6 @@ caption_in_full() {
   [ "$width" -ge 32 ]
 }
 
-# Most of the lost cell is red (the pointer's place on a surface is told
-# to a pixel's fraction, so the crop may stand a pixel off); a mine's "B"
-# has a few red pixels.
-lost_cell_red() {
-  origin_of Дивлан
-  local x=$((ox + decoration_side + 290 + 21)) y=$((oy + decoration_top + 53 + 206 + 21 * 9))
-  import -window root -crop "20x20+$x+$y" +repage "$work/cell.png"
-  [ "$(convert "$work/cell.png" -fuzz 12% -fill black +opaque '#ff0000' -fill white \
-    -opaque '#ff0000' -format '%[fx:round(mean*w*h)]' info:)" -ge 300 ]
-}
-
 case $case_name in
   desktop)
     start_weston
@@ -193,7 +183,7 @@ case $case_name in
     check "maximise brings a configure of the compositor's size" \
       eventually more_sized_configures "$main" "$before"
     check "after it the window has its size again" keeps_size Дивлан "$normal_w" "$normal_h"
-    lose_game
+    lose_game_to_box
     check "the loss box is the window's dialog" box_belongs_to_main
     check "the box's app id is the desktop entry's" app_id_is_entry "$box"
     check "the box's caption is shown in full" caption_in_full
@@ -218,9 +208,9 @@ case $case_name in
     check "the compositor configures the window at its own size" \
       eventually more_sized_configures "$main" 0
     check "the window keeps 791 x 675" keeps_size Дивлан 791 675
-    lose_game
+    lose_game_to_box
     check "the loss box is the window's dialog" box_belongs_to_main
-    check "the program runs on with the box up" eval 'sleep 1; program_running'
+    check "the program runs on with the box up" holds program_running
     xdotool key Return
     check "Enter closes the box" eventually eval '! view_of divlan'
     check "the lost cell turns red" eventually lost_cell_red

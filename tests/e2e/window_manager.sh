@@ -17,7 +17,9 @@ client_h=$((675 * scale))
 
 work=$(mktemp -d)
 pids=()
-. "$(dirname "$0")/../support/display_session.sh"
+here=$(dirname "$0")
+. "$here/../support/display_session.sh"
+. "$here/game_window.sh"
 cleanup() {
   stop_all
   # A desktop's settings daemon, started by the bus, may write its files a
@@ -33,7 +35,7 @@ trap cleanup EXIT
 # kwin and xfwm4 without compositing, which only slows them down here.
 start_manager() {
   case $manager_name in
-    openbox) exec openbox --sm-disable ;;
+    openbox) exec openbox --sm-disable --replace ;;
     mutter) exec mutter --x11 --replace --sm-disable ;;
     kwin) KWIN_COMPOSE=N exec kwin_x11 --replace ;;
     xfwm4) exec xfwm4 --replace --compositor=off ;;
@@ -50,7 +52,7 @@ manager_ready() {
 }
 
 # One try at a server and a manager on it; false when the manager hasn't
-# claimed the screen within ten seconds.
+# claimed the screen by the deadline.
 try_desktop() {
   start_xvfb "$((1280 * scale))x$((1024 * scale))"
   # After the display: the services the bus starts need it.
@@ -58,29 +60,14 @@ try_desktop() {
   start_manager >"$work/manager.log" 2>&1 &
   manager=$!
   pids+=("$manager")
-  for _ in $(seq 100); do
-    manager_ready && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-# The desktops' managers talk to their session over D-Bus.
-start_session_bus() {
-  local address
-  address=$(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=3 \
-    3>"$work/bus.pid")
-  pids+=("$(cat "$work/bus.pid")")
-  export DBUS_SESSION_BUS_ADDRESS=$address
+  eventually manager_ready
 }
 
 # Seen rarely under heavy load: the manager can't open a display the server
 # has just reported. A fresh server is tried then, up to three times.
 start_desktop() {
   unset QT_QPA_PLATFORM
-  export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_CACHE_HOME=$work/home/.cache
-  export XDG_RUNTIME_DIR=$work/runtime
-  mkdir -p "$HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+  private_home
   for _ in 1 2 3; do
     try_desktop && return 0
     echo "$manager_name did not start on $DISPLAY:"
@@ -108,17 +95,14 @@ read_geometry() {
 # Waits until the manager has given a window the focus: it has framed it,
 # and the program places it again on that.
 wait_active() {
-  for _ in $(seq 100); do
-    [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
-    sleep 0.1
-  done
+  eventually active_is "$1" || true
 }
 
 # Waits until a window stands still: the manager has framed it and the
 # program has placed it.
 settle() {
-  local last= now
-  for _ in $(seq 50); do
+  local last= now until=$((SECONDS + deadline_seconds))
+  while [ "$SECONDS" -lt "$until" ]; do
     read_geometry "$1"
     now="$cx $cy $cw $ch $fl $fr $ft $fb"
     if [ "$now" = "$last" ] && [ "$ft" -gt 0 ]; then
@@ -197,7 +181,7 @@ active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 minimise_comes_back() {
   local window=$1 shown=${2:-$1}
   xdotool windowminimize "$window" 2>/dev/null || true
-  sleep 0.5
+  manager_handled "$window"
   wmctrl -i -a "$shown"
   eventually viewable "$window" && eventually viewable "$shown" && eventually active_is "$window"
 }
@@ -206,7 +190,7 @@ minimise_comes_back() {
 start_other_window() {
   xmessage -name other -geometry +0+0 other >/dev/null 2>&1 &
   pids+=("$!")
-  other=$(timeout 10 xdotool search --sync --onlyvisible --classname '^other$' | head -n 1)
+  other=$(timeout "$deadline_seconds" xdotool search --sync --onlyvisible --classname '^other$' | head -n 1)
 }
 
 # From another window, Alt+Tab as a person presses it comes back to the
@@ -236,16 +220,37 @@ eventually_short() {
   return 1
 }
 
-# A state request as a pager or a task bar sends it, and its withdrawal;
-# the client stays at its size throughout, and no state is left over.
+# A manager handles the requests it is sent in turn: once it has handled
+# one sent after them, the window above stays above, it has handled every
+# request sent before.
+manager_handled() {
+  wmctrl -i -r "$1" -b add,above
+  eventually has_state "$1" ABOVE
+  wmctrl -i -r "$1" -b remove,above
+  eventually eval '! has_state "$1" ABOVE'
+}
+
+# At its own size with none of the imposed states, and so a while longer.
+at_own_size() {
+  size_is "$main" "$client_w" "$client_h" && lacks_states "$main" FULLSCREEN MAXIMIZED_HORZ MAXIMIZED_VERT
+}
+stays_at_own_size() {
+  eventually at_own_size && holds at_own_size || {
+    echo "the client is ${cw}x$ch, $(states "$main")"
+    return 1
+  }
+}
+
+# A state request as a pager or a task bar sends it, twice, and its
+# withdrawal; once the manager has handled each, the client is at its size
+# and no state is left over.
 state_request_keeps_size() {
-  wmctrl -i -r "$main" -b "add,$1"
-  sleep 0.7
-  size_is "$main" "$client_w" "$client_h" || echo "with $1 the client is ${cw}x$ch"
-  size_is "$main" "$client_w" "$client_h" || return 1
-  wmctrl -i -r "$main" -b "remove,$1"
-  sleep 0.5
-  eventually size_is "$main" "$client_w" "$client_h" && lacks_states "$main" FULLSCREEN MAXIMIZED_HORZ MAXIMIZED_VERT
+  local request
+  for request in add add remove; do
+    wmctrl -i -r "$main" -b "$request,$1"
+    manager_handled "$main"
+    stays_at_own_size || return 1
+  done
 }
 
 # Alt+F4 as a person presses it; again, as above, while the manager may not
@@ -266,46 +271,38 @@ class_matches_entry() {
   [ -n "$entry_class" ] && grep -q "\"$entry_class\"\$" <<<"$(xprop -id "$main" WM_CLASS)"
 }
 
+# The program's own environment beside the test's.
+program_env=()
 start_game() {
-  QT_SCALE_FACTOR=$scale "$exe" 2>"$work/divlan.log" &
+  env "${program_env[@]}" QT_SCALE_FACTOR=$scale "$exe" 2>"$work/divlan.log" &
   game=$!
   pids+=("$game")
-  main=$(timeout 20 xdotool search --sync --onlyvisible --name '^Дивлан$' | head -n 1)
+  main=$(timeout "$deadline_seconds" xdotool search --sync --onlyvisible --name '^Дивлан$' | head -n 1)
   wait_active "$main"
   settle "$main"
-}
-
-# Client coordinates of the main window, in the program's pixels, to the
-# screen's.
-click_client() {
+  # The pointer in the window before the first click, as a person's hand
+  # is: mutter takes a press that comes with the pointer's entry for its
+  # own. It has heard the entry once it has handled a request sent after.
   read_geometry "$main"
-  xdotool mousemove "$((cx + $1 * scale))" "$((cy + $2 * scale))" click 1
-}
-start_x=$((2 + 189 + 332 + 37))
-start_y=$((2 + 4 + 8 + 12))
-mines_x=$((2 + 189 + 104 + 16))
-mines_y=$((2 + 4 + 12 + 10))
-cell_x() { echo $((290 + 21 * $1 + 10)); }
-cell_y() { echo $((53 + 206 + 21 * $1 + 10)); }
-
-# The first board of a run with 10, 10 and 25 has a mine at (1, 9) and none
-# at (0, 0).
-lose_game() {
-  click_client "$start_x" "$start_y"
-  sleep 0.3
-  click_client "$(cell_x 1)" "$(cell_y 9)"
+  xdotool mousemove $((cx + 10)) $((cy + 10))
+  manager_handled "$main"
 }
 
+client_origin() {
+  read_geometry "$main"
+  origin_x=$cx origin_y=$cy
+}
+
+# The program takes its input in the order given: the field has the focus
+# once clicked, before the keys come.
 refuse_mine_count() {
   click_client "$mines_x" "$mines_y"
-  sleep 0.3
   xdotool key ctrl+a type q
-  sleep 0.3
   click_client "$start_x" "$start_y"
 }
 
 wait_for_box() {
-  box=$(timeout 10 xdotool search --sync --onlyvisible --name '^divlan$' | head -n 1)
+  box=$(timeout "$deadline_seconds" xdotool search --sync --onlyvisible --name '^divlan$' | head -n 1)
   wait_active "$box"
   settle "$box"
 }
@@ -346,16 +343,6 @@ caption_readable() {
   [ "$width" -ge "$min_title_width" ]
 }
 
-count_red() {
-  read_geometry "$main"
-  local side=$((20 * scale))
-  import -window root -crop "${side}x$side+$((cx + ($1 - 10) * scale))+$((cy + ($2 - 10) * scale))" \
-    +repage "$work/cell.png"
-  convert "$work/cell.png" -fuzz 12% -fill black +opaque '#ff0000' -fill white -opaque '#ff0000' \
-    -format '%[fx:round(mean*w*h)]' info:
-}
-lost_cell_red() { [ "$(count_red "$(cell_x 1)" "$(cell_y 9)")" -ge $((400 * scale * scale)) ]; }
-
 icon_is_ours() {
   # Opaque pure red, as in the drawing's lost cell; Qt's default has none.
   grep -Eq '(= |, )4294901760(,|$)' <<<"$(xprop -id "$main" -f _NET_WM_ICON 32c _NET_WM_ICON)"
@@ -375,9 +362,7 @@ box_stays_moved() {
   eventually active_is "$other"
   wmctrl -i -a "$box"
   eventually active_is "$box"
-  sleep 0.5
-  read_geometry "$box"
-  [ "$cx" -eq "$moved_x" ] && [ "$cy" -eq "$moved_y" ] || {
+  holds eval 'read_geometry "$box"; [ "$cx" -eq "$moved_x" ] && [ "$cy" -eq "$moved_y" ]' || {
     echo "the box went from $moved_x,$moved_y to $cx,$cy"
     return 1
   }
@@ -395,18 +380,37 @@ box_checks() {
   check "the box's frame is centred on the screen" frame_centred "$box"
   move_box
   click_client 100 100
-  sleep 0.5
-  check "a click on the main window leaves the box active" eventually active_is "$box"
+  manager_handled "$box"
+  check "a click on the main window leaves the box active" holds active_is "$box"
   check "the moved box stays where it was put, also once active again" box_stays_moved
   check "the main window refuses the close request while the box is open" \
-    eval 'wmctrl -i -c "$main"; sleep 0.5; program_running && viewable "$main" && viewable "$box"'
+    eval 'wmctrl -i -c "$main"; manager_handled "$main"; holds eval "program_running && viewable $main && viewable $box"'
   check "a minimised box comes back with the main window" minimise_comes_back "$box" "$main"
   check "a minimised main window comes back with its box" \
-    eval 'xdotool windowminimize "$main"; sleep 0.5; wmctrl -i -a "$main"; eventually viewable "$main" && eventually viewable "$box" && eventually active_is "$box"'
+    eval 'xdotool windowminimize "$main"; manager_handled "$main"; wmctrl -i -a "$main"; eventually viewable "$main" && eventually viewable "$box" && eventually active_is "$box"'
   wmctrl -i -c "$box"
   check "closing the box closes it" \
     eventually eval '! xdotool search --onlyvisible --name "^divlan$" >/dev/null'
   check "the main window is active again" eventually active_is "$main"
+}
+
+# The frame's top and both sides within the screen.
+top_on_screen() {
+  read_geometry "$main"
+  screen_size
+  [ "$sw" -eq 800 ] && [ $((cy - ft)) -eq 0 ] && [ $((cx - fl)) -ge 0 ] && [ $((cx + cw + fr)) -le "$sw" ] || {
+    echo "frame at $((cx - fl)),$((cy - ft)) to $((cx + cw + fr)) on a ${sw}x$sh screen"
+    return 1
+  }
+}
+
+# Another instance of the manager replaces the running one, which ends.
+restart_manager() {
+  local old
+  old=$(xprop -root _NET_SUPPORTING_WM_CHECK)
+  (cd / && start_manager) >"$work/manager2.log" 2>&1 &
+  pids+=("$!")
+  eventually eval '[ "$(xprop -root _NET_SUPPORTING_WM_CHECK)" != "$old" ] && manager_ready'
 }
 
 # Between the ellipsed title a narrow box showed ("d…n", 27 pixels) and the
@@ -435,8 +439,8 @@ case $case_name in
       state_request_keeps_size maximized_vert,maximized_horz
     xdotool windowsize "$main" 500 400
     wmctrl -i -r "$main" -e 0,-1,-1,1000,800
-    sleep 0.5
-    check "a resize request leaves the client at 791 x 675" size_is "$main" "$client_w" "$client_h"
+    manager_handled "$main"
+    check "a resize request leaves the client at 791 x 675" stays_at_own_size
     check "the frame is still centred on the screen" frame_centred "$main"
     wmctrl -i -c "$main"
     check "the close request ends the program with status 0" ends_with_status_zero "$game"
@@ -458,13 +462,42 @@ case $case_name in
     wmctrl -i -c "$main"
     check "the close request then ends the program with status 0" ends_with_status_zero "$game"
     ;;
+  c_locale)
+    program_env=(LANG=C LC_ALL=C)
+    start_desktop
+    start_game
+    check "WM_NAME holds the title for tools that read it" \
+      eval '[ "$(LC_ALL=C.UTF-8 xprop -id "$main" WM_NAME)" = "WM_NAME(UTF8_STRING) = \"Дивлан\"" ]'
+    check "the window is found by its name in WM_NAME" \
+      eval 'LC_ALL=C.UTF-8 xdotool search --name "^Дивлан\$" | grep -qx "$main"'
+    ;;
+  screen_shrinks)
+    start_desktop
+    start_game
+    xrandr --output screen --off --fb 800x600
+    check "on a screen too low for it the window's top and sides are on it" eventually top_on_screen
+    wmctrl -i -c "$main"
+    check "the close request ends the program with status 0" ends_with_status_zero "$game"
+    ;;
+  manager_restarted)
+    start_desktop
+    start_game
+    lose_game
+    wait_for_box
+    restart_manager
+    check "after the manager's restart the box has the keyboard" eventually active_is "$box"
+    client_origin
+    xdotool mousemove "$((origin_x + 100))" "$((origin_y + 100))" key Return
+    check "Return closes the box" \
+      eventually eval '! xdotool search --onlyvisible --name "^divlan$" >/dev/null'
+    check "the lost cell turns red" eventually lost_cell_red
+    ;;
   close_mid_game)
     start_desktop
     start_game
-    click_client "$start_x" "$start_y"
-    sleep 0.3
+    press_start 0 0
     click_client "$(cell_x 0)" "$(cell_y 0)"
-    sleep 0.3
+    eventually eval '! cell_covered 0 0'
     wmctrl -i -a "$main"
     press_alt_f4
     check "Alt+F4 while a game runs ends the program with status 0" ends_with_status_zero "$game"

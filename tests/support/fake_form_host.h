@@ -44,6 +44,9 @@ class FakeFormHost : public FormHost {
   void FocusChanged(TWinControl* focused) override {
     notes.push_back("focus " + (focused != nullptr ? focused->Name() : std::string("none")));
   }
+  void FocusMovedWithin(TControl& control) override {
+    notes.push_back("focus within " + control.Name());
+  }
   void StateChanged(TControl& control) override { notes.push_back("state " + control.Name()); }
   void ControlDestroyed(TControl& control) override {
     notes.push_back("destroyed " + control.Name());

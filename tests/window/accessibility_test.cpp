@@ -64,12 +64,21 @@ class AccessibilityTest : public Form1Test {
         EXPECT_EQ(table->childAt(painted.right(), painted.bottom()), cell);
         const TButton* button = form->CellButtons[col][row];
         const bool covered = button != nullptr && button->Visible();
-        EXPECT_EQ(cell->role(), covered ? QAccessible::PushButton : QAccessible::Cell);
+        EXPECT_EQ(cell->role(), covered ? QAccessible::PushButton : QAccessible::StaticText);
         EXPECT_FALSE(cell->state().disabled);
         EXPECT_FALSE(cell->state().invisible);
         EXPECT_EQ(cell->state().pressed, covered && button == held);
       }
     }
+  }
+
+  // Presses the key on the focused grid; the name of its current cell then.
+  QString ReviewKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    TypeKey(*form, key, modifiers);
+    return CurrentCellName();
+  }
+  QString CurrentCellName() {
+    return Cell(form->DrawGrid1->Col(), form->DrawGrid1->Row())->text(QAccessible::Name);
   }
 };
 
@@ -98,12 +107,12 @@ TEST_F(AccessibilityTest, ACoveredCellIsItsButtonAndAnUncoveredOneWhatItShows) {
   EXPECT_EQ(Table()->text(QAccessible::Name), QString::fromUtf8("Игровое поле"));
   QAccessibleInterface* covered = Cell(3, 0);
   EXPECT_EQ(covered->role(), QAccessible::PushButton);
-  EXPECT_EQ(covered->text(QAccessible::Name), QString::fromUtf8("Столбец 4, строка 1"));
+  EXPECT_EQ(covered->text(QAccessible::Name), QString::fromUtf8("закрыта, столбец 4, строка 1"));
   EXPECT_EQ(covered->parent(), Table());
   EXPECT_EQ(Table()->indexOfChild(covered), 3);
   QAccessibleInterface* uncovered = Cell(4, 0);
-  EXPECT_EQ(uncovered->role(), QAccessible::Cell);
-  EXPECT_EQ(uncovered->text(QAccessible::Name), "1");
+  EXPECT_EQ(uncovered->role(), QAccessible::StaticText);
+  EXPECT_EQ(uncovered->text(QAccessible::Name), QString::fromUtf8("1, столбец 5, строка 1"));
   EXPECT_EQ(Table()->indexOfChild(uncovered), 4);
   // The board area holds the table alone: the buttons are in it.
   QAccessibleInterface* boardArea = Bridge().InterfaceFor(*form->Panel3);
@@ -166,7 +175,7 @@ TEST_F(AccessibilityTest, PressClicksOnceTheCallHasReturned) {
   EXPECT_TRUE(form->CellButtons[0][0]->Visible());
   ProcessEvents();
   EXPECT_FALSE(form->CellButtons[0][0]->Visible());
-  EXPECT_EQ(Cell(0, 0)->text(QAccessible::Name), QString::fromUtf8("пусто"));
+  EXPECT_EQ(Cell(0, 0)->text(QAccessible::Name), QString::fromUtf8("пусто, столбец 1, строка 1"));
 }
 
 TEST_F(AccessibilityTest, PressOnADisabledStartDoesNothing) {
@@ -180,6 +189,54 @@ TEST_F(AccessibilityTest, PressOnADisabledStartDoesNothing) {
   ProcessEvents();
   // A new game would have covered the cell again.
   EXPECT_FALSE(form->CellButtons[0][0]->Visible());
+}
+
+TEST_F(AccessibilityTest, TheGridsCurrentCellReadsWhatItShowsAndWhereItIs) {
+  Listen();
+  StartGame("10", "25");
+  // The first board's top row reads "....1B2232".
+  ClickCell(0, 0);
+  ClickCell(4, 0);
+  ASSERT_TRUE(form->FocusControl(form->DrawGrid1, TFocusReason::Tab));
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    const char* name;
+  } moves[] = {
+      {Qt::Key_Right, Qt::NoModifier, "закрыта, столбец 2, строка 1"},
+      {Qt::Key_Left, Qt::NoModifier, "пусто, столбец 1, строка 1"},
+      {Qt::Key_End, Qt::NoModifier, "закрыта, столбец 10, строка 1"},
+      {Qt::Key_Down, Qt::NoModifier, "закрыта, столбец 10, строка 2"},
+      {Qt::Key_Home, Qt::ControlModifier, "пусто, столбец 1, строка 1"},
+      {Qt::Key_PageDown, Qt::NoModifier, "закрыта, столбец 1, строка 10"},
+  };
+  for (const auto& move : moves) {
+    EXPECT_EQ(ReviewKey(move.key, move.modifiers), QString::fromUtf8(move.name)) << move.name;
+  }
+  ClickCell(4, 0);
+  EXPECT_EQ(CurrentCellName(), QString::fromUtf8("1, столбец 5, строка 1"));
+}
+
+TEST_F(AccessibilityTest, CellsOutsideTheWindowAreReachedAndShowing) {
+  Listen();
+  StartGame("102", "1000");
+  ASSERT_TRUE(form->FocusControl(form->DrawGrid1, TFocusReason::Tab));
+  EXPECT_EQ(ReviewKey(Qt::Key_End, Qt::ControlModifier),
+            QString::fromUtf8("закрыта, столбец 102, строка 102"));
+  QAccessibleInterface* last = Cell(101, 101);
+  EXPECT_FALSE(last->state().invisible);
+  EXPECT_FALSE(Bridge().InterfaceFor(*form)->rect().contains(last->rect()));
+}
+
+TEST_F(AccessibilityTest, TheMineThatWasHitSaysSo) {
+  Listen();
+  StartGame("10", "25");
+  // The first board's rows read "....1B2232", "....224BBB".
+  LoseAt(5, 0);
+  ProcessEvents();
+  EXPECT_EQ(Cell(5, 0)->text(QAccessible::Name),
+            QString::fromUtf8("B, проигрыш, столбец 6, строка 1"));
+  EXPECT_EQ(Cell(7, 1)->text(QAccessible::Name), QString::fromUtf8("B, столбец 8, строка 2"));
 }
 
 }  // namespace

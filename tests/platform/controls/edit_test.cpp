@@ -141,7 +141,7 @@ TEST_F(EditTest, TabSelectsTheWholeTextAndPassesTheDisabledField) {
   EXPECT_EQ(form->ActiveControl(), third);
   EXPECT_EQ(QApplication::focusWidget(), LineEditOf(*third));
   EXPECT_EQ(third->SelLength(), 2);
-  EXPECT_EQ(first->SelLength(), 0) << "the selection goes with the focus";
+  EXPECT_EQ(first->SelLength(), 2) << "the selection stays, unseen";
 
   TypeKey(*form, Qt::Key_Tab, Qt::ShiftModifier);
   EXPECT_EQ(form->ActiveControl(), first);
@@ -150,6 +150,30 @@ TEST_F(EditTest, TabSelectsTheWholeTextAndPassesTheDisabledField) {
   TypeKey(*form, Qt::Key_Tab, Qt::ShiftModifier);
   EXPECT_EQ(form->ActiveControl(), button);
   EXPECT_EQ(QApplication::focusWidget(), HostWidget(*form));
+}
+
+// The selection colour's pixels in the field as it is painted.
+int HighlightPixels(QLineEdit& line) {
+  const QImage image = line.grab().toImage();
+  const QColor highlight = QApplication::palette().color(QPalette::Active, QPalette::Highlight);
+  int count = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      count += image.pixelColor(x, y) == highlight ? 1 : 0;
+    }
+  }
+  return count;
+}
+
+TEST_F(EditTest, AFieldLeftKeepsItsSelectionUnseen) {
+  ASSERT_TRUE(form->FocusControl(first, TFocusReason::Tab));
+  EXPECT_GT(HighlightPixels(*LineEditOf(*first)), 0);
+  ASSERT_TRUE(form->FocusControl(button, TFocusReason::Tab));
+  EXPECT_EQ(first->SelLength(), 2);
+  EXPECT_TRUE(LineEditOf(*first)->hasSelectedText());
+  EXPECT_EQ(HighlightPixels(*LineEditOf(*first)), 0);
+  ASSERT_TRUE(form->FocusControl(first, TFocusReason::Mouse));
+  EXPECT_GT(HighlightPixels(*LineEditOf(*first)), 0);
 }
 
 TEST_F(EditTest, ADisabledFieldTakesNoFocus) {

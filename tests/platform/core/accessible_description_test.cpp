@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -51,7 +53,8 @@ class AccessibleDescriptionTest : public testing::Test {
     return children;
   }
 
-  TForm form{nullptr, std::make_unique<FakeFormHost>()};
+  FakeFormHost* host = new FakeFormHost;
+  TForm form{nullptr, std::unique_ptr<FakeFormHost>(host)};
   TPanel* panel = new TPanel(&form);
   TLabel* label = new TLabel(&form);
   TDrawGrid* grid = new TDrawGrid(&form);
@@ -140,6 +143,40 @@ TEST_F(AccessibleDescriptionTest, PressClicksOnlyAShowingEnabledButton) {
   panel->Show();
   grid->DoAccessibleAction(aaSetFocus);
   EXPECT_EQ(form.ActiveControl(), grid);
+}
+
+TEST_F(AccessibleDescriptionTest, EveryMoveOfTheFocusedGridsCurrentCellIsTold) {
+  grid->SetName("grid");
+  // Not focused, the grid's moves are no one's concern.
+  grid->MoveCurrent(1, 1);
+  ASSERT_TRUE(form.FocusControl(grid, TFocusReason::Tab));
+  const struct {
+    const char* what;
+    std::function<void()> move;
+    int col;
+    int row;
+    bool told;
+  } cases[] = {
+      {"Home", [this] { form.KeyDown(VK_HOME, 0); }, 0, 1, true},
+      {"Left at the edge", [this] { form.KeyDown(VK_LEFT, 0); }, 0, 1, false},
+      {"Ctrl+End", [this] { form.KeyDown(VK_END, ssCtrl); }, 2, 1, true},
+      {"Page Up", [this] { form.KeyDown(VK_PRIOR, 0); }, 2, 0, true},
+      {"a click", [this] { form.MouseDown(mbLeft, 0, 70, 30); }, 1, 1, true},
+      {"the wheel", [this] { form.MouseWheel(0, 120); }, 1, 0, true},
+  };
+  for (const auto& c : cases) {
+    host->notes.clear();
+    c.move();
+    const TAccessibleTable& table = *grid->AccessibleTable();
+    EXPECT_EQ(table.TableCurrentColumn(), c.col) << c.what;
+    EXPECT_EQ(table.TableCurrentRow(), c.row) << c.what;
+    const bool told = std::count(host->notes.begin(), host->notes.end(), "focus within grid") == 1;
+    EXPECT_EQ(told, c.told) << c.what;
+  }
+  host->notes.clear();
+  ASSERT_TRUE(form.FocusControl(start, TFocusReason::Tab));
+  grid->MoveCurrent(0, 0);
+  EXPECT_EQ(std::count(host->notes.begin(), host->notes.end(), "focus within grid"), 0);
 }
 
 }  // namespace
