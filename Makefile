@@ -14,10 +14,13 @@ DESTDIR ?=
 # Everything `make bench` prints besides its figures: the build, Qt's
 # notices, the children's and the bus's output.
 BENCH_LOG := $(RELEASE)/bench.log
+# The same for `make bench-reader`, and its figures before they are shown.
+READER_LOG := $(RELEASE)/bench-reader.log
+READER_FIGURES := $(RELEASE)/bench-reader.figures
 
 .PHONY: deps check-deps package-deps test-deps configure configure-tests build build-tests run \
   check lint test sanitize-build fuzz install uninstall package screenshots bench-build \
-  bench-logged-build bench bench-x11 clean
+  bench-logged-build bench bench-x11 bench-reader-build bench-reader clean
 
 # What each kind of work needs installed: scripts/install-deps says which.
 deps:
@@ -110,6 +113,25 @@ bench: bench-logged-build
 bench-x11: bench-logged-build
 	@QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" $(RELEASE)/bench/divlan-bench \
 	  2>> $(BENCH_LOG)
+
+# The game and the tests' first-board helper, in the benchmark's tree.
+bench-reader-build: test-deps
+	cmake -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release -DDIVLAN_BENCH=ON -DDIVLAN_TESTS=ON
+	cmake --build $(RELEASE) -j $(JOBS) --target divlan a11y_first_board
+
+# A 102 x 102 game by keyboard with Orca listening, under the Orca test's
+# harness: from a key to speech and to braille, per step, in
+# BENCH_READER_ROUNDS games (20 unless told). The figures on standard
+# output, one a line; all else into $(READER_LOG).
+bench-reader:
+	@mkdir -p $(RELEASE)
+	@rm -f $(READER_FIGURES)
+	@echo "bench-reader: everything but the figures is in $(READER_LOG)" >&2
+	@$(MAKE) --no-print-directory bench-reader-build > $(READER_LOG) 2>&1 || { cat $(READER_LOG) >&2; exit 1; }
+	@BENCH_READER_FIGURES=$(READER_FIGURES) bash tests/a11y/run_orca_test.sh $(RELEASE)/divlan \
+	  $(RELEASE)/tests/a11y/a11y_first_board bench/reader_bench.py >> $(READER_LOG) 2>&1 \
+	  || { tail -n 20 $(READER_LOG) >&2; exit 1; }
+	@cat $(READER_FIGURES)
 
 clean:
 	rm -rf $(BUILD) $(RELEASE) $(SANITIZE)
