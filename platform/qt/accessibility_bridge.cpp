@@ -395,20 +395,19 @@ QRect AccessibilityBridge::ScreenRect(const TControl& control, const TRect& rect
 }
 
 void AccessibilityBridge::FocusChanged(QWidget& host) {
-  if (!listening_) {
-    return;
-  }
-  focusHost_ = &host;
-  focusWithin_ = false;
-  PostFlush();
+  TellFocus(host, false);
 }
 
 void AccessibilityBridge::FocusMovedWithin(QWidget& host) {
+  TellFocus(host, true);
+}
+
+void AccessibilityBridge::TellFocus(QWidget& host, bool within) {
   if (!listening_) {
     return;
   }
   focusHost_ = &host;
-  focusWithin_ = true;
+  focusWithin_ = within;
   PostFlush();
 }
 

@@ -97,6 +97,8 @@ class AccessibilityBridge {
   const ContainerEntry& Entry(const TControl& container);
   bool IsSeenTable(const TControl& control) const;
   bool NoteCellChange(TControl& control);
+  // The focus, or its move within the focused control, told at the next flush.
+  void TellFocus(QWidget& host, bool within);
   void PostFlush();
   void Flush();
   void SendState(TControl& control);

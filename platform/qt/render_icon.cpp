@@ -9,6 +9,7 @@
 #include <QSvgRenderer>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -32,7 +33,7 @@ int main(int argc, char** argv) {
   const QString svg = QString::fromLocal8Bit(argv[1]);
   QSvgRenderer renderer(svg);
   if (!renderer.isValid()) {
-    std::fprintf(stderr, "render-icon: cannot read %s\n", argv[1]);
+    std::fputs(("render-icon: cannot read " + std::string(argv[1]) + "\n").c_str(), stderr);
     return EXIT_FAILURE;
   }
   const QString directory = QString::fromLocal8Bit(argv[2]);
@@ -40,7 +41,8 @@ int main(int argc, char** argv) {
   for (int i = 3; i < argc; ++i) {
     const int size = std::atoi(argv[i]);
     if (size <= 0 || !Render(renderer, directory, name, size)) {
-      std::fprintf(stderr, "render-icon: cannot write the %s px icon\n", argv[i]);
+      std::fputs(("render-icon: cannot write the " + std::string(argv[i]) + " px icon\n").c_str(),
+                 stderr);
       return EXIT_FAILURE;
     }
   }
