@@ -2,6 +2,7 @@
 #include "platform/qt/qt_window_system.h"
 
 #include <QApplication>
+#include <chrono>
 
 #include "platform/qt/accessibility_bridge.h"
 #include "platform/qt/message_boxes.h"
@@ -9,6 +10,7 @@
 #include "platform/qt/qt_form_host.h"
 #include "platform/qt/qt_line_edit.h"
 #include "platform/qt/startup_messages.h"
+#include "platform/qt/teardown_watchdog.h"
 
 namespace {
 
@@ -31,10 +33,20 @@ QtWindowSystem::QtWindowSystem(int& argc, char** argv)
   QGuiApplication::setDesktopFileName(QStringLiteral(DESKTOP_ENTRY_ID));
 }
 
-QtWindowSystem::~QtWindowSystem() = default;
+QtWindowSystem::~QtWindowSystem() {
+  // Qt 6.4's Wayland client at times deadlocks as it stops its event
+  // threads (one is left waiting for a read another prepared and never
+  // made), most often on a busy machine. The program's windows are gone by
+  // now and it has nothing to save, so a teardown that hangs ends it with
+  // the loop's status.
+  const TeardownWatchdog watchdog(status_, std::chrono::seconds(2));
+  accessibility_.reset();
+  app_.reset();
+}
 
 int QtWindowSystem::Run() {
-  return QApplication::exec();
+  status_ = QApplication::exec();
+  return status_;
 }
 
 std::unique_ptr<FormHost> QtWindowSystem::CreateFormHost(TForm& form) {

@@ -28,4 +28,7 @@ class QtWindowSystem : public WindowSystem {
   // What assistive technology sees of every form, made after the
   // application and gone before it.
   std::unique_ptr<AccessibilityBridge> accessibility_;
+  // What the event loop returned: the program's status, should its
+  // teardown hang.
+  int status_ = 0;
 };
