@@ -141,13 +141,16 @@ void BoxPlacement::OwnerHasKeyboard() {
 
 // A window just mapped is put on top and given the keyboard, where a
 // request for them may be refused: the box is hidden and its modal loop
-// run again, which shows it. Once only until it has the keyboard again, so
-// that a compositor that gives it none is not asked forever.
+// run again, which shows it, placed anew (KWin's XWayland places a window
+// mapped again by its own rule). Once only until it has the keyboard
+// again, so that a compositor that gives it none is not asked forever.
 void BoxPlacement::ShowAnew() {
   if (!box_.isVisible() || !hadKeyboard_) {
     return;
   }
   hadKeyboard_ = false;
+  placed_ = false;
+  placedByFrame_ = false;
   shownAnew_ = true;
   box_.hide();
 }
