@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -78,6 +79,27 @@ TEST_F(AccessibilityEventsTest, TheWindowIsToldFocusedOnlyWhileNoBoxHasTheFocus)
                             EXPECT_FALSE(Window()->state().focused);
                             EXPECT_FALSE(Window()->state().active);
                           });
+}
+
+// Pressed by a screen reader while another window is active, the focused
+// cell button goes, and the window, which has not the focus, is not told
+// as having it.
+TEST_F(AccessibilityEventsTest, TheWindowIsNotToldFocusedWhileAnotherIsActive) {
+  StartGame("10", "25");
+  ASSERT_TRUE(form->FocusControl(form->CellButtons[0][0], TFocusReason::Other));
+  QWidget other;
+  other.resize(100, 100);
+  other.show();
+  other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+  ASSERT_FALSE(HostWidget(*form)->hasFocus());
+  Settle();
+  Cell(0, 0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  ASSERT_TRUE(QTest::qWaitFor([this] { return !form->CellButtons[0][0]->Visible(); }));
+  ProcessEvents();
+  EXPECT_EQ(form->ActiveControl(), nullptr);
+  EXPECT_EQ(Told(QAccessible::Focus, Window()), 0) << recorder->Describe();
+  EXPECT_FALSE(Window()->state().focused);
 }
 
 // An uncovered cell's button is told hidden, and reads so, with the box up
