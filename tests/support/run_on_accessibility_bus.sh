@@ -9,11 +9,7 @@ exe=$1
 shift
 . "$(dirname "$0")/display_session.sh"
 
-start_xvfb
-mkdir -m 700 "$work/runtime"
-export XDG_RUNTIME_DIR=$work/runtime
-export QT_QPA_PLATFORM=xcb
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_accessible_display
 # Asking for the accessibility bus's address starts it; Qt looks for it
 # only once, as the program starts.
 dbus-run-session -- bash -c 'dbus-send --session --print-reply --dest=org.a11y.Bus \
