@@ -2,7 +2,6 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
-#include <QLineEdit>
 #include <QTest>
 #include <optional>
 
@@ -173,25 +172,28 @@ TEST_F(AccessibilityEventsTest, EachFocusIsToldOnce) {
   const struct {
     const char* what;
     std::function<void()> step;
-    std::function<TControl*()> focused;
+    TControl* focused;
   } cases[] = {
-      {"the column field", [this] { form->Edit1->SetFocus(); }, [this] { return form->Edit1; }},
-      {"the board", [this] { form->DrawGrid1->SetFocus(); }, [this] { return form->DrawGrid1; }},
-      {"a cell button", [this] { form->CellButtons[2][3]->SetFocus(); },
-       [this] { return form->CellButtons[2][3]; }},
-      {"the mine field by Tab", [this] { form->Edit1->SetFocus(), TypeKey(*form, Qt::Key_Tab); },
-       [this] { return form->Edit3; }},
-      {"the column field after a loss", [this] { LoseAt(5, 0); }, [this] { return form->Edit1; }},
-      {"Start", [this] { form->Button1->SetFocus(); }, [this] { return form->Button1; }},
+      {"the column field", [this] { form->Edit1->SetFocus(); }, form->Edit1},
+      {"the board", [this] { form->DrawGrid1->SetFocus(); }, form->DrawGrid1},
+      {"a cell button", [this] { form->CellButtons[2][3]->SetFocus(); }, form->CellButtons[2][3]},
+      {"the mine field by Tab",
+       [this] {
+         form->Edit1->SetFocus();
+         TypeKey(*form, Qt::Key_Tab);
+       },
+       form->Edit3},
+      {"the column field after a loss", [this] { LoseAt(5, 0); }, form->Edit1},
+      {"Start", [this] { form->Button1->SetFocus(); }, form->Button1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     Settle();
     c.step();
     ProcessEvents();
-    TControl* focused = c.focused();
-    ASSERT_EQ(form->ActiveControl(), focused);
-    EXPECT_EQ(Told(QAccessible::Focus, Bridge().InterfaceFor(*focused)), 1) << recorder->Describe();
+    ASSERT_EQ(form->ActiveControl(), c.focused);
+    EXPECT_EQ(Told(QAccessible::Focus, Bridge().InterfaceFor(*c.focused)), 1)
+        << recorder->Describe();
   }
 }
 
