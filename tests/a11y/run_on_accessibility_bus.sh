@@ -7,7 +7,7 @@ set -euo pipefail
 
 exe=$1
 shift
-. "$(dirname "$0")/display_session.sh"
+. "$(dirname "$0")/../support/display_session.sh"
 
 start_accessible_display
 # Asking for the accessibility bus's address starts it; Qt looks for it
