@@ -22,6 +22,7 @@ class AccessibilityEventsTest : public Form1Test {
     // Qt sends nothing until the bus has answered.
     ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000))
         << "no accessibility bus listens";
+    ASSERT_TRUE(QTest::qWaitForWindowActive(HostWidget(*form)));
     recorder.emplace();
   }
   void TearDown() override {
@@ -190,6 +191,8 @@ TEST_F(AccessibilityEventsTest, EachFocusIsToldOnce) {
     SCOPED_TRACE(c.what);
     Settle();
     c.step();
+    // A box closed, the window has the focus again once it is active.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(HostWidget(*form)));
     ProcessEvents();
     ASSERT_EQ(form->ActiveControl(), c.focused);
     EXPECT_EQ(Told(QAccessible::Focus, Bridge().InterfaceFor(*c.focused)), 1)
