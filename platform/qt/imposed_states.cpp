@@ -39,6 +39,9 @@ bool ImposedStates::eventFilter(QObject* watched, QEvent* event) {
 void ImposedStates::Reported(Qt::WindowStates states) {
   const Qt::WindowStates imposed = states & kImposedStates;
   const bool newlyImposed = (imposed & ~leaving_) != Qt::WindowNoState;
+  if (imposed == Qt::WindowNoState && leaving_ != Qt::WindowNoState) {
+    sizeAfterRelease_ = true;
+  }
   leaving_ = imposed;
   KeepSize(ownSize_());
   if (MaximisedMustFit()) {
@@ -75,6 +78,14 @@ void ImposedStates::KeepSize(const QSize& size) {
     }
   } else if (window_.minimumSize() != size || window_.maximumSize() != size) {
     window_.setFixedSize(size);
+  } else if (sizeAfterRelease_ && (states & kImposedStates) == Qt::WindowNoState &&
+             window_.size() != size) {
+    // The limits alone don't bring the size back where the window system
+    // gives it the state's size after it has let the state go (sway's
+    // XWayland, asked again soon after). Asked once: a manager that holds
+    // a size of its own would refuse it again and again.
+    sizeAfterRelease_ = false;
+    window_.resize(size);
   }
 }
 

@@ -42,6 +42,8 @@ class ImposedStates : public QObject {
   QPointer<QWindow> handle_;
   Qt::WindowStates leaving_;
   bool askAfterPaint_ = false;
+  // A state was let go: the window's own size is asked for once more.
+  bool sizeAfterRelease_ = false;
 };
 
 // Whether the window system configures a maximised window at exactly its
