@@ -1,10 +1,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A window manager at its barest, for the tests: it reparents nothing and
 draws no frame, puts every new window at the screen's top-left corner,
-gives it the focus, grants every configure request as asked (a client's
-size limits bind it no more than they bind a tiling manager), and tells no
+gives it the focus, grants every configure request as asked, and tells no
 frame of its own accord: the test sets _NET_FRAME_EXTENTS when it likes, as
-a manager that reports the frame late would. Runs until it is ended."""
+a manager that reports the frame late would. A size a pager gives
+(_NET_MOVERESIZE_WINDOW, as wmctrl -e sends it) it holds from then on, as
+a tiling manager holds its tiles: a client's size limits and requests bind
+it no more. Runs until it is ended."""
 import sys
 
 from Xlib import X, Xatom, display
@@ -21,6 +23,8 @@ class BareManager:
         self.atom = self.display.intern_atom
         # The managed windows, the last given the focus last.
         self.stack = []
+        # The windows held at a size a pager gave: window id to (w, h).
+        self.held = {}
         self.root.change_attributes(
             event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask
         )
@@ -39,6 +43,7 @@ class BareManager:
             "_NET_ACTIVE_WINDOW",
             "_NET_CLOSE_WINDOW",
             "_NET_FRAME_EXTENTS",
+            "_NET_MOVERESIZE_WINDOW",
             "_NET_SUPPORTING_WM_CHECK",
         ]
         self.root.change_property(
@@ -73,6 +78,8 @@ class BareManager:
             self.focus(ev.window)
         elif ev.client_type == self.atom("_NET_CLOSE_WINDOW"):
             self.send_protocol(ev.window, "WM_DELETE_WINDOW")
+        elif ev.client_type == self.atom("_NET_MOVERESIZE_WINDOW"):
+            self.hold(ev.window, ev.data[1])
 
     def send_protocol(self, window, name):
         window.send_event(
@@ -91,6 +98,16 @@ class BareManager:
         window.map()
         self.focus(window)
 
+    def hold(self, window, data):
+        flags, x, y, width, height = data
+        values = {}
+        for bit, name, value in ((8, "x", x), (9, "y", y), (10, "width", width), (11, "height", height)):
+            if flags & (1 << bit):
+                values[name] = value
+        window.configure(**values)
+        geometry = window.get_geometry()
+        self.held[window.id] = (geometry.width, geometry.height)
+
     def configure(self, ev):
         values = {}
         for name, flag in (
@@ -102,7 +119,31 @@ class BareManager:
         ):
             if ev.value_mask & flag:
                 values[name] = getattr(ev, name)
+        held = ev.window.id in self.held
+        if held:
+            values["width"], values["height"] = self.held[ev.window.id]
         ev.window.configure(**values)
+        if held:
+            self.tell_geometry(ev.window)
+
+    def tell_geometry(self, window):
+        """A refused size is told as the window stands, in a synthetic
+        ConfigureNotify: the server tells nothing where nothing changed."""
+        geometry = window.get_geometry()
+        window.send_event(
+            event.ConfigureNotify(
+                window=window,
+                event=window,
+                above_sibling=X.NONE,
+                x=geometry.x,
+                y=geometry.y,
+                width=geometry.width,
+                height=geometry.height,
+                border_width=0,
+                override=False,
+            ),
+            event_mask=X.StructureNotifyMask,
+        )
 
     def focus(self, window):
         if window in self.stack:

@@ -578,8 +578,8 @@ case $case_name in
     launch_game
     tell_frame "$main"
     eventually frame_centred "$main"
-    xdotool windowsize "$main" 1000 800
-    check "the manager holds the window at 1000 x 800" eventually size_is "$main" 1000 800
+    wmctrl -i -r "$main" -e 0,-1,-1,1000,800
+    check "the manager holds the window at 1000 x 800" eventually holds size_is "$main" 1000 800
     check "the strip right of the form is painted in the form's colour" \
       eventually painted_as_form 791 0 209 800
     check "the strip below the form is painted in the form's colour" \
