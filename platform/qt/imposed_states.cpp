@@ -28,6 +28,9 @@ bool ImposedStates::eventFilter(QObject* watched, QEvent* event) {
     // The window system's own word: the widget hears of a change only where
     // it differs from what the widget last asked.
     Reported(handle_->windowStates());
+  } else if (watched == &window_ && event->type() == QEvent::Move && !Imposed() &&
+             window_.size() == ownSize_()) {
+    ownPlace_ = window_.geometry().topLeft();
   } else if (watched == &window_ && event->type() == QEvent::Paint && askAfterPaint_) {
     // Once the paint is done: only then has the window shown itself.
     askAfterPaint_ = false;
@@ -67,10 +70,7 @@ void ImposedStates::KeepSize(const QSize& size) {
   // the size the compositor configures, or it ends the client; from the
   // request (Qt's own decoration offers it all the same) until the
   // compositor has let the state go, the window's own size is its least.
-  const QWindow* handle = window_.windowHandle();
-  const Qt::WindowStates states = window_.windowState() | leaving_ |
-                                  (handle != nullptr ? handle->windowStates() : Qt::WindowNoState);
-  if (MaximisedMustFit() && states.testFlag(Qt::WindowMaximized)) {
+  if (MaximisedMustFit() && States().testFlag(Qt::WindowMaximized)) {
     const QSize unlimited(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     if (window_.minimumSize() != size || window_.maximumSize() != unlimited) {
       window_.setMinimumSize(size);
@@ -78,15 +78,25 @@ void ImposedStates::KeepSize(const QSize& size) {
     }
   } else if (window_.minimumSize() != size || window_.maximumSize() != size) {
     window_.setFixedSize(size);
-  } else if (sizeAfterRelease_ && (states & kImposedStates) == Qt::WindowNoState &&
-             window_.size() != size) {
+  } else if (sizeAfterRelease_ && !Imposed() && window_.size() != size) {
     // The limits alone don't bring the size back where the window system
-    // gives it the state's size after it has let the state go (sway's
-    // XWayland, asked again soon after). Asked once: a manager that holds
-    // a size of its own would refuse it again and again.
+    // leaves the state's size after it has let the state go (sway's
+    // XWayland, asked again soon after). The place too, which a manager
+    // restoring it at once takes as asked (xfwm4); asked once: a manager
+    // that holds a size of its own would refuse it again and again.
     sizeAfterRelease_ = false;
-    window_.resize(size);
+    window_.setGeometry(QRect(ownPlace_.value_or(window_.geometry().topLeft()), size));
   }
+}
+
+Qt::WindowStates ImposedStates::States() const {
+  const QWindow* handle = window_.windowHandle();
+  return window_.windowState() | leaving_ |
+         (handle != nullptr ? handle->windowStates() : Qt::WindowNoState);
+}
+
+bool ImposedStates::Imposed() const {
+  return (States() & kImposedStates) != Qt::WindowNoState;
 }
 
 void ImposedStates::AskToLeave() {
