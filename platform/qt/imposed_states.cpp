@@ -78,10 +78,11 @@ void ImposedStates::KeepSize(const QSize& size) {
     }
   } else if (window_.minimumSize() != size || window_.maximumSize() != size) {
     window_.setFixedSize(size);
-  } else if (sizeAfterRelease_ && !Imposed() && window_.size() != size) {
-    // The limits alone don't bring the size back where the window system
+  } else if (sizeAfterRelease_ && !MaximisedMustFit() && !Imposed() && window_.size() != size) {
+    // The limits alone don't bring the size back where an X11 manager
     // leaves the state's size after it has let the state go (sway's
-    // XWayland, asked again soon after). The place too, which a manager
+    // XWayland, asked again soon after); on Wayland the size is the
+    // client's own to give. The place too, which a manager
     // restoring it at once takes as asked (xfwm4); asked once: a manager
     // that holds a size of its own would refuse it again and again.
     sizeAfterRelease_ = false;
