@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under a real window manager (openbox, GNOME's mutter,
-# KDE's kwin, Xfce's xfwm4) in a real X server, one case per run, each with a
-# server, a manager, a home and a D-Bus session of its own. Every check reads
-# what the X server knows: window properties, geometry, the screen.
+# KDE's kwin, Xfce's xfwm4), or the tests' own bare one, in a real X server,
+# one case per run, each with a server, a manager, a home and a D-Bus
+# session of its own. Every check reads what the X server knows: window
+# properties, geometry, the screen.
 set -euo pipefail
 
 exe=$1
@@ -576,8 +577,6 @@ case $case_name in
   forced_size)
     start_desktop
     launch_game
-    tell_frame "$main"
-    eventually frame_centred "$main"
     wmctrl -i -r "$main" -e 0,-1,-1,1000,800
     check "the manager holds the window at 1000 x 800" eventually holds size_is "$main" 1000 800
     check "the strip right of the form is painted in the form's colour" \
