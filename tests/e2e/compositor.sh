@@ -13,7 +13,7 @@
 set -euo pipefail
 
 #   window: the window's size and frame; fullscreen and maximise asked for
-#           twice, then withdrawn; the compositor's close.
+#           twice, withdrawn, and asked for again; the compositor's close.
 #   box:    a game to a loss; the box over the window, a click on the
 #           window while it is up, Enter closes it; the compositor's close.
 exe=$1
@@ -386,11 +386,11 @@ stays_normal() {
   }
 }
 
-# A state asked for twice, then withdrawn: the window is back at its size
-# and frame each time.
+# A state asked for twice, withdrawn, and asked for again: the window is
+# back at its size and frame each time.
 state_never_sticks() {
   local turn
-  for turn in on on off; do
+  for turn in on on off on; do
     request "$1" "$turn" || return 0
     stays_normal || {
       echo "after $1 $turn"
@@ -461,8 +461,9 @@ case $case_name in
   window)
     check "the window is 791 x 675 in its frame or decoration" stays_normal
     keep_screenshot window
-    check "fullscreen asked twice and withdrawn never sticks" state_never_sticks fullscreen
-    check "maximise asked twice and withdrawn never sticks" state_never_sticks maximise
+    check "fullscreen asked twice, withdrawn and asked again never sticks" \
+      state_never_sticks fullscreen
+    check "maximise asked twice, withdrawn and asked again never sticks" state_never_sticks maximise
     ;;
   box)
     check "a game is lost" lose_game
