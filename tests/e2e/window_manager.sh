@@ -291,6 +291,15 @@ client_origin() {
   origin_x=$cx origin_y=$cy
 }
 
+# What the program painted is read from its window itself, not from the
+# screen: on a busy machine mutter's compositor at times shows a window's
+# old pixels until something else on the screen is redrawn, long after the
+# program painted.
+client_shot() {
+  import -window "$main" -crop "$(($3 * scale))x$(($4 * scale))+$(($1 * scale))+$(($2 * scale))" \
+    +repage "$5"
+}
+
 # The program takes its input in the order given: the field has the focus
 # once clicked, before the keys come.
 refuse_mine_count() {
