@@ -17,6 +17,7 @@ case_name=$2
 here=$(dirname "$0")
 . "$here/../support/display_session.sh"
 . "$here/game_window.sh"
+. "$here/wayland_pointer.sh"
 
 start_weston() {
   start_xvfb
@@ -71,26 +72,6 @@ view_of() {
   read -r vx vy x2 y2 <<<"$place"
   vw=$((x2 - vx))
   vh=$((y2 - vy))
-}
-
-pointer_log() { grep -E 'wl_pointer@[0-9]+\.(enter|motion|leave)\(' "$work/protocol.log" || true; }
-pointer_events() { pointer_log | wc -l; }
-
-# The program's answer to a move of the pointer by (dx, dy) over one of its
-# surfaces: the two newest pointer events, both told after the first
-# `before`, stand that far apart on it. Where the second one stands goes
-# into lx, ly. An enter or a leave told late, of a window that came or went
-# under the pointer before the move, can't pass for it.
-moved_by() {
-  local before=$1 dx=$2 dy=$3 pair
-  mapfile -t pair < <(pointer_log | tail -n +"$((before + 1))" | tail -n 2 |
-    sed -n 's/.*\.\(enter\|motion\)(.*, \([0-9]*\)\.[0-9]*, \([0-9]*\)\.[0-9]*)$/\1 \2 \3/p')
-  [ "${#pair[@]}" -eq 2 ] || return 1
-  local x1 y1 kind2 x2 y2
-  read -r _ x1 y1 <<<"${pair[0]}"
-  read -r kind2 x2 y2 <<<"${pair[1]}"
-  [ "$kind2" = motion ] && [ $((x2 - x1)) -eq "$dx" ] && [ $((y2 - y1)) -eq "$dy" ] || return 1
-  lx=$x2 ly=$y2
 }
 
 # Where the window's surface begins on the screen, into ox, oy: the pointer
