@@ -382,7 +382,9 @@ box_checks() {
   check "the box offers no maximise" offers_none_of "$box" MAXIMIZE_HORZ MAXIMIZE_VERT
   check "the box offers a close box" offers "$box" CLOSE
   check "the box is captioned divlan" title_is "$box" divlan
-  check "the caption is readable in the title bar" caption_readable
+  # The manager draws the title bar in its own time, mutter's compositor
+  # shows it in its own.
+  check "the caption is readable in the title bar" eventually caption_readable
   check "the box is framed by the manager" framed "$box"
   check "the box's frame is centred on the screen" frame_centred "$box"
   move_box
