@@ -2,6 +2,7 @@
 #include "platform/qt/accessibility_bridge.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
@@ -45,6 +46,13 @@ bool IsInside(const TControl* control, const TControl* root) {
     }
   }
   return false;
+}
+
+// A box shown over the window has the focus, or is about to take it: the
+// window has it no more, even while Qt has yet to move it.
+bool BoxUp(const QWidget& host) {
+  const QWidget* modal = QApplication::activeModalWidget();
+  return modal != nullptr && modal != host.window();
 }
 
 void Send(QAccessibleInterface* iface, QAccessible::Event type) {
@@ -195,7 +203,7 @@ void AccessibilityBridge::SendFocus() {
   }
   TControl* focused = formHost->Form().ActiveControl();
   if (focused == nullptr) {
-    if (host->hasFocus()) {
+    if (host->hasFocus() && !BoxUp(*host)) {
       Send(QAccessible::queryAccessibleInterface(host), QAccessible::Focus);
     }
   } else if (focused->AccessibleRole() != TAccessibleRole::EditableText) {

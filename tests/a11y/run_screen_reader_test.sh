@@ -9,10 +9,6 @@ first_board=$2
 script=$3
 . "$(dirname "$0")/../support/display_session.sh"
 
-start_xvfb
-mkdir -m 700 "$work/runtime"
-export XDG_RUNTIME_DIR=$work/runtime
-export QT_QPA_PLATFORM=xcb
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+start_accessible_display
 # Debian's own Python serves pyatspi; another one may come first on the PATH.
 dbus-run-session -- /usr/bin/python3 -B "$script" "$exe" "$first_board"

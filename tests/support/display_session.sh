@@ -133,6 +133,15 @@ start_xvfb() {
   fi
 }
 
+# An X server, with a runtime directory of the test's own, for a Qt program
+# that tells the accessibility bus of its D-Bus session all along, as it
+# does while a screen reader runs.
+start_accessible_display() {
+  start_xvfb "$@"
+  mkdir -m 700 "$work/runtime"
+  export XDG_RUNTIME_DIR=$work/runtime QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
 # A home, a runtime directory and settings of the test's own, so that
 # nothing the desktop's programs keep or find is another test's.
 private_home() {

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QPainter>
 #include <cstdlib>
 #include <string>
+
+#include "platform/qt/qt_paint_backend.h"
 
 #include "tests/window/form1_fixture.h"
 
@@ -70,6 +73,41 @@ INSTANTIATE_TEST_SUITE_P(Cells, LostBoardTest,
                          [](const testing::TestParamInfo<CellLook>& info) {
                            return info.param.name;
                          });
+
+// A mine's "B" is inked as heavily as a bold one and more than a regular
+// one, both painted over the cell's own background at its place through
+// the same back end.
+TEST_F(Form1Test, AMinesLetterIsBold) {
+  StartGame("10", "25");
+  LoseAt(5, 0);
+  const QImage screen = ScreenOf(*form);
+  // The first board's second row reads "....224BBB".
+  for (const int col : {7, 8}) {
+    SCOPED_TRACE(col);
+    const int row = 1;
+    const auto inkIn = [&](bool bold) {
+      QImage image = screen.copy();
+      QPainter painter(&image);
+      const TRect cell{CellX(col), CellY(row), CellX(col) + CellSize, CellY(row) + CellSize};
+      painter.fillRect(ToQRect(cell), BackgroundOf(screen, col, row));
+      QtPaintBackend backend(painter);
+      TFont font = form->Font();
+      font.SetColor(clRed);
+      font.SetBold(bold);
+      const int x = cell.Left + (CellSize - backend.TextWidth(font, "B")) / 2;
+      const int y = cell.Top + (CellSize - backend.TextHeight(font)) / 2;
+      backend.DrawText(x, y, "B", font, cell);
+      painter.end();
+      return PixelsOf(image, col, row, Red);
+    };
+    const int regular = inkIn(false);
+    const int bold = inkIn(true);
+    ASSERT_GT(bold, regular) << "the two weights ink alike";
+    const int painted = PixelsOf(screen, col, row, Red);
+    EXPECT_LT(std::abs(painted - bold), std::abs(painted - regular))
+        << "painted " << painted << ", bold " << bold << ", regular " << regular;
+  }
+}
 
 TEST_F(Form1Test, GridLinesAreSilverBetweenTheCells) {
   StartGame("10", "25");

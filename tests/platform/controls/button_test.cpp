@@ -402,4 +402,66 @@ TEST_F(ButtonTest, DrawsItsFaceWithTheCaptionCentred) {
   EXPECT_NE(greyed, captioned);
 }
 
+// The caption's ink: of the pixels the caption changes on the bare face, the
+// one farthest from the face beneath it.
+QColor CaptionInk(const QImage& bare, const QImage& captioned) {
+  const auto distance = [](QColor a, QColor b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+           std::abs(a.blue() - b.blue());
+  };
+  QColor ink;
+  int farthest = 0;
+  for (int y = 0; y < bare.height(); ++y) {
+    for (int x = 0; x < bare.width(); ++x) {
+      const int d = distance(captioned.pixelColor(x, y), bare.pixelColor(x, y));
+      if (d > farthest) {
+        farthest = d;
+        ink = captioned.pixelColor(x, y);
+      }
+    }
+  }
+  return ink;
+}
+
+// A caption is inked in the palette's button text colour while its button
+// can be pressed, and in the disabled one while it or its panel is disabled.
+TEST_F(ButtonTest, ACaptionIsInkedInTheTextColourOfItsState) {
+  const QPalette palette = QApplication::palette();
+  const QColor enabledText = palette.color(QPalette::Active, QPalette::ButtonText);
+  const QColor disabledText = palette.color(QPalette::Disabled, QPalette::ButtonText);
+  ASSERT_NE(enabledText, disabledText);
+  const struct {
+    const char* what;
+    bool buttonEnabled;
+    bool panelEnabled;
+    QColor ink;
+  } cases[] = {
+      {"enabled", true, true, enabledText},
+      {"disabled", false, true, disabledText},
+      {"on a disabled panel", true, false, disabledText},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto* panel = new TPanel(form.get());
+    panel->SetParent(form.get());
+    panel->SetBounds(100, 50, 150, 40);
+    auto* captioned = new TButton(form.get());
+    captioned->SetParent(panel);
+    captioned->SetBounds(10, 5, 75, 25);
+    captioned->SetEnabled(c.buttonEnabled);
+    panel->SetEnabled(c.panelEnabled);
+    const QRect area(captioned->FormLeft(), captioned->FormTop(), captioned->Width(),
+                     captioned->Height());
+    const QImage bare = ScreenOf(*form).copy(area);
+    captioned->SetCaption("Старт!");
+    const QColor ink = CaptionInk(bare, ScreenOf(*form).copy(area));
+    EXPECT_LE(std::abs(ink.red() - c.ink.red()) + std::abs(ink.green() - c.ink.green()) +
+                  std::abs(ink.blue() - c.ink.blue()),
+              24)
+        << "ink " << ink.name().toStdString() << ", expected " << c.ink.name().toStdString();
+    delete captioned;
+    delete panel;
+  }
+}
+
 }  // namespace

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -276,6 +278,71 @@ TEST_F(EditTest, CtrlTabInAFieldIsNoTabKeyAsEverywhereElse) {
   TypeKey(*form, Qt::Key_Tab, Qt::ControlModifier);
   EXPECT_EQ(form->ActiveControl(), first);
   EXPECT_EQ(QApplication::focusWidget(), LineEditOf(*first));
+}
+
+// What a screen reader reads of a field's text: at the caret (AT-SPI's
+// offset -2) and at its end (-1), as at the offsets they stand for.
+TEST_F(EditTest, TheTextInterfaceReadsAtTheCaretAndAtTheEnd) {
+  QLineEdit* line = LineEditOf(*first);
+  ASSERT_NE(line, nullptr);
+  first->SetText("12345");
+  line->setCursorPosition(2);
+  QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(line)->textInterface();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->cursorPosition(), 2);
+  using Read =
+      QString (QAccessibleTextInterface::*)(int, QAccessible::TextBoundaryType, int*, int*) const;
+  const struct {
+    const char* what;
+    Read read;
+    int offset;
+    const char* text;
+    int start;
+    int end;
+  } cases[] = {
+      {"at the caret", &QAccessibleTextInterface::textAtOffset, -2, "3", 2, 3},
+      {"before the caret", &QAccessibleTextInterface::textBeforeOffset, -2, "2", 1, 2},
+      {"after the caret", &QAccessibleTextInterface::textAfterOffset, -2, "4", 3, 4},
+      {"before the end", &QAccessibleTextInterface::textBeforeOffset, -1, "5", 4, 5},
+      {"at 0", &QAccessibleTextInterface::textAtOffset, 0, "1", 0, 1},
+  };
+  for (const auto& c : cases) {
+    int start = -1;
+    int end = -1;
+    EXPECT_EQ((text->*c.read)(c.offset, QAccessible::CharBoundary, &start, &end),
+              QString::fromUtf8(c.text))
+        << c.what;
+    EXPECT_EQ(start, c.start) << c.what;
+    EXPECT_EQ(end, c.end) << c.what;
+  }
+}
+
+// A selection made through the text interface spans the offsets given, from
+// the first to the one past the last, and reads back so.
+TEST_F(EditTest, ASelectionSetThroughTheTextInterfaceSpansItsOffsets) {
+  QLineEdit* line = LineEditOf(*first);
+  ASSERT_NE(line, nullptr);
+  first->SetText("12345");
+  QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(line)->textInterface();
+  ASSERT_NE(text, nullptr);
+  const struct {
+    const char* what;
+    std::function<void()> select;
+  } cases[] = {
+      {"set", [text] { text->setSelection(0, 1, 3); }},
+      {"added", [text] { text->addSelection(1, 3); }},
+  };
+  for (const auto& c : cases) {
+    line->deselect();
+    c.select();
+    EXPECT_EQ(line->selectedText(), "23") << c.what;
+    ASSERT_EQ(text->selectionCount(), 1) << c.what;
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    EXPECT_EQ(start, 1) << c.what;
+    EXPECT_EQ(end, 3) << c.what;
+  }
 }
 
 TEST_F(EditTest, AChangeHandlerMayDestroyItsField) {
