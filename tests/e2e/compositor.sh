@@ -24,6 +24,7 @@ case_name=$4
 here=$(dirname "$0")
 . "$here/../support/display_session.sh"
 . "$here/game_window.sh"
+. "$here/wayland_pointer.sh"
 # E2E_KEEP_DIR, when set, keeps the screenshots and logs there for a person
 # to see.
 cleanup() {
@@ -149,10 +150,14 @@ place_of() {
 }
 window_shown() { place_of "$1" && [ "$pw" -gt 0 ]; }
 # Framed, and where it was a moment ago: placed by the compositor.
+# Each place is read afresh: a window that moves under a pointer standing
+# still is told nothing.
 stands_still() {
+  pointer_surfaces=
   place_of "$1" && [ "$framed" = 1 ] || return 1
   local before="$px $py $pw $ph"
   sleep 0.2
+  pointer_surfaces=
   place_of "$1" && [ "$px $py $pw $ph" = "$before" ]
 }
 
@@ -262,10 +267,6 @@ decoration_side=3
 # it, and where on it, from the last enter or motion it was told; false
 # when it left the program's surfaces.
 surface_count() { grep -c 'get_xdg_surface' "$work/protocol.log" || true; }
-last_pointer_event_is_on() {
-  ! grep -E 'wl_pointer@[0-9]+\.(enter|motion|leave)\(' "$work/protocol.log" | tail -n 1 | grep -q '\.leave('
-}
-pointer_events() { grep -cE 'wl_pointer@[0-9]+\.(enter|motion|leave)\(' "$work/protocol.log" || true; }
 pointer_at() {
   local before last
   # Where the pointer stands already, the surface under it has been told,
@@ -319,7 +320,9 @@ sway_command() {
 # Qt's decoration on mutter, natively: a button given by its distance from
 # the right edge to its middle.
 press_decoration_button() {
-  place_of "$1"
+  # Where the compositor has put the window, which it may still be moving
+  # after a state it left.
+  eventually stands_still "$1"
   local from_right
   case $2 in
     close) from_right=$((8 + 9)) ;;

@@ -303,6 +303,15 @@ client_origin() {
   origin_x=$cx origin_y=$cy
 }
 
+# What the program painted is read from its window itself, not from the
+# screen: on a busy machine mutter's compositor at times shows a window's
+# old pixels until something else on the screen is redrawn, long after the
+# program painted.
+client_shot() {
+  import -window "$main" -crop "$(($3 * scale))x$(($4 * scale))+$(($1 * scale))+$(($2 * scale))" \
+    +repage "$5"
+}
+
 # The program takes its input in the order given: the field has the focus
 # once clicked, before the keys come.
 refuse_mine_count() {
@@ -388,7 +397,9 @@ box_checks() {
   check "the box offers no maximise" offers_none_of "$box" MAXIMIZE_HORZ MAXIMIZE_VERT
   check "the box offers a close box" offers "$box" CLOSE
   check "the box is captioned divlan" title_is "$box" divlan
-  check "the caption is readable in the title bar" caption_readable
+  # The manager draws the title bar in its own time, mutter's compositor
+  # shows it in its own.
+  check "the caption is readable in the title bar" eventually caption_readable
   check "the box is framed by the manager" framed "$box"
   check "the box's frame is centred on the screen" frame_centred "$box"
   read_geometry "$box"
