@@ -28,6 +28,9 @@ bool ImposedStates::eventFilter(QObject* watched, QEvent* event) {
     // The window system's own word: the widget hears of a change only where
     // it differs from what the widget last asked.
     Reported(handle_->windowStates());
+  } else if (watched == &window_ && event->type() == QEvent::Move && !Imposed() &&
+             window_.size() == ownSize_()) {
+    ownPlace_ = window_.geometry().topLeft();
   } else if (watched == &window_ && event->type() == QEvent::Paint && askAfterPaint_) {
     // Once the paint is done: only then has the window shown itself.
     askAfterPaint_ = false;
@@ -39,6 +42,9 @@ bool ImposedStates::eventFilter(QObject* watched, QEvent* event) {
 void ImposedStates::Reported(Qt::WindowStates states) {
   const Qt::WindowStates imposed = states & kImposedStates;
   const bool newlyImposed = (imposed & ~leaving_) != Qt::WindowNoState;
+  if (imposed == Qt::WindowNoState && leaving_ != Qt::WindowNoState) {
+    sizeAfterRelease_ = true;
+  }
   leaving_ = imposed;
   KeepSize(ownSize_());
   if (MaximisedMustFit()) {
@@ -64,10 +70,7 @@ void ImposedStates::KeepSize(const QSize& size) {
   // the size the compositor configures, or it ends the client; from the
   // request (Qt's own decoration offers it all the same) until the
   // compositor has let the state go, the window's own size is its least.
-  const QWindow* handle = window_.windowHandle();
-  const Qt::WindowStates states = window_.windowState() | leaving_ |
-                                  (handle != nullptr ? handle->windowStates() : Qt::WindowNoState);
-  if (MaximisedMustFit() && states.testFlag(Qt::WindowMaximized)) {
+  if (MaximisedMustFit() && States().testFlag(Qt::WindowMaximized)) {
     const QSize unlimited(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     if (window_.minimumSize() != size || window_.maximumSize() != unlimited) {
       window_.setMinimumSize(size);
@@ -75,7 +78,26 @@ void ImposedStates::KeepSize(const QSize& size) {
     }
   } else if (window_.minimumSize() != size || window_.maximumSize() != size) {
     window_.setFixedSize(size);
+  } else if (sizeAfterRelease_ && !MaximisedMustFit() && !Imposed() && window_.size() != size) {
+    // The limits alone don't bring the size back where an X11 manager
+    // leaves the state's size after it has let the state go (sway's
+    // XWayland, asked again soon after); on Wayland the size is the
+    // client's own to give. The place too, which a manager
+    // restoring it at once takes as asked (xfwm4); asked once: a manager
+    // that holds a size of its own would refuse it again and again.
+    sizeAfterRelease_ = false;
+    window_.setGeometry(QRect(ownPlace_.value_or(window_.geometry().topLeft()), size));
   }
+}
+
+Qt::WindowStates ImposedStates::States() const {
+  const QWindow* handle = window_.windowHandle();
+  return window_.windowState() | leaving_ |
+         (handle != nullptr ? handle->windowStates() : Qt::WindowNoState);
+}
+
+bool ImposedStates::Imposed() const {
+  return (States() & kImposedStates) != Qt::WindowNoState;
 }
 
 void ImposedStates::AskToLeave() {

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
 #include <QSize>
 #include <QWindow>
 #include <Qt>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -34,6 +36,10 @@ class ImposedStates : public QObject {
  private:
   void Reported(Qt::WindowStates states);
   void AskToLeave();
+  // The states the window is in or asked for, or is leaving.
+  Qt::WindowStates States() const;
+  // Whether those hold a state imposed on it.
+  bool Imposed() const;
 
   QWidget& window_;
   std::function<QSize()> ownSize_;
@@ -42,6 +48,10 @@ class ImposedStates : public QObject {
   QPointer<QWindow> handle_;
   Qt::WindowStates leaving_;
   bool askAfterPaint_ = false;
+  // A state was let go: the window's own size is asked for once more,
+  // where it last stood at that size with no state.
+  bool sizeAfterRelease_ = false;
+  std::optional<QPoint> ownPlace_;
 };
 
 // Whether the window system configures a maximised window at exactly its

@@ -13,7 +13,7 @@
 set -euo pipefail
 
 #   window: the window's size and frame; fullscreen and maximise asked for
-#           twice, then withdrawn; the compositor's close.
+#           twice, withdrawn, and asked for again; the compositor's close.
 #   box:    a game to a loss; the box over the window, a click on the
 #           window while it is up, Enter closes it; the compositor's close.
 #   minimised_box: the loss box minimised alone, then the main window
@@ -27,6 +27,7 @@ case_name=$4
 here=$(dirname "$0")
 . "$here/../support/display_session.sh"
 . "$here/game_window.sh"
+. "$here/wayland_pointer.sh"
 # E2E_KEEP_DIR, when set, keeps the screenshots and logs there for a person
 # to see.
 cleanup() {
@@ -152,10 +153,14 @@ place_of() {
 }
 window_shown() { place_of "$1" && [ "$pw" -gt 0 ]; }
 # Framed, and where it was a moment ago: placed by the compositor.
+# Each place is read afresh: a window that moves under a pointer standing
+# still is told nothing.
 stands_still() {
+  pointer_surfaces=
   place_of "$1" && [ "$framed" = 1 ] || return 1
   local before="$px $py $pw $ph"
   sleep 0.2
+  pointer_surfaces=
   place_of "$1" && [ "$px $py $pw $ph" = "$before" ]
 }
 
@@ -265,10 +270,6 @@ decoration_side=3
 # it, and where on it, from the last enter or motion it was told; false
 # when it left the program's surfaces.
 surface_count() { grep -c 'get_xdg_surface' "$work/protocol.log" || true; }
-last_pointer_event_is_on() {
-  ! grep -E 'wl_pointer@[0-9]+\.(enter|motion|leave)\(' "$work/protocol.log" | tail -n 1 | grep -q '\.leave('
-}
-pointer_events() { grep -cE 'wl_pointer@[0-9]+\.(enter|motion|leave)\(' "$work/protocol.log" || true; }
 pointer_at() {
   local before last
   # Where the pointer stands already, the surface under it has been told,
@@ -322,7 +323,9 @@ sway_command() {
 # Qt's decoration on mutter, natively: a button given by its distance from
 # the right edge to its middle.
 press_decoration_button() {
-  place_of "$1"
+  # Where the compositor has put the window, which it may still be moving
+  # after a state it left.
+  eventually stands_still "$1"
   local from_right
   case $2 in
     close) from_right=$((8 + 9)) ;;
@@ -389,11 +392,11 @@ stays_normal() {
   }
 }
 
-# A state asked for twice, then withdrawn: the window is back at its size
-# and frame each time.
+# A state asked for twice, withdrawn, and asked for again: the window is
+# back at its size and frame each time.
 state_never_sticks() {
   local turn
-  for turn in on on off; do
+  for turn in on on off on; do
     request "$1" "$turn" || return 0
     stays_normal || {
       echo "after $1 $turn"
@@ -490,8 +493,9 @@ case $case_name in
   window)
     check "the window is 791 x 675 in its frame or decoration" stays_normal
     keep_screenshot window
-    check "fullscreen asked twice and withdrawn never sticks" state_never_sticks fullscreen
-    check "maximise asked twice and withdrawn never sticks" state_never_sticks maximise
+    check "fullscreen asked twice, withdrawn and asked again never sticks" \
+      state_never_sticks fullscreen
+    check "maximise asked twice, withdrawn and asked again never sticks" state_never_sticks maximise
     ;;
   box)
     check "a game is lost" lose_game

@@ -17,6 +17,7 @@ case_name=$2
 here=$(dirname "$0")
 . "$here/../support/display_session.sh"
 . "$here/game_window.sh"
+. "$here/wayland_pointer.sh"
 
 start_weston() {
   start_xvfb
@@ -29,6 +30,13 @@ start_weston() {
   echo "weston did not start"
   cat "$work/weston.log"
   exit 1
+}
+
+# Weston's desktop shell puts a new window beside its panel once the panel
+# is up; before, anywhere on the output, also under where the panel then
+# comes, over the window's buttons.
+panel_shown() {
+  WAYLAND_DISPLAY=divlan timeout 5 weston-debug scene-graph 2>/dev/null | grep -q 'panel for output'
 }
 
 start_game() {
@@ -66,32 +74,22 @@ view_of() {
   vh=$((y2 - vy))
 }
 
-pointer_events() { grep -cE 'wl_pointer@[0-9]+\.(enter|motion|leave)\(' "$work/protocol.log" || true; }
-last_pointer_event_is_on() {
-  ! grep -E 'wl_pointer@[0-9]+\.(enter|motion|leave)\(' "$work/protocol.log" | tail -n 1 | grep -q '\.leave('
-}
-
 # Where the window's surface begins on the screen, into ox, oy: the pointer
-# is put over it, and the surface tells where it entered.
+# is moved over it, and the surface tells where it went.
 origin_of() {
   view_of "$1" || {
     echo "no window $1 on the screen; the program $(program_running && echo runs || echo has ended)"
     return 1
   }
-  local px=$((vx + vw / 2)) py=$((vy + vh / 2)) local_at
+  local px=$((vx + vw / 2)) py=$((vy + vh / 2)) before
+  before=$(pointer_events)
   # From the output's corner, outside the program's windows: the surface
   # under the point is told anew, even where the pointer stood there
   # already over another.
-  local before
-  before=$(pointer_events)
-  xdotool mousemove 0 0 mousemove "$px" "$py"
-  eventually eval '[ "$(pointer_events)" -gt "$before" ] && last_pointer_event_is_on' || return 1
-  local_at=$(grep -E 'wl_pointer@[0-9]+\.(enter|motion)\(' "$work/protocol.log" | tail -n 1 |
-    sed 's/.*, \([0-9.]*\), \([0-9.]*\))$/\1 \2/')
-  local lx ly
-  read -r lx ly <<<"$local_at"
-  ox=$((px - ${lx%.*}))
-  oy=$((py - ${ly%.*}))
+  xdotool mousemove 0 0 mousemove $((px - 4)) $((py - 4)) mousemove "$px" "$py"
+  eventually moved_by "$before" 4 4 || return 1
+  ox=$((px - lx))
+  oy=$((py - ly))
 }
 
 click_at() {
@@ -165,6 +163,10 @@ caption_in_full() {
 case $case_name in
   desktop)
     start_weston
+    eventually panel_shown || {
+      echo "weston's panel did not show"
+      exit 1
+    }
     start_game
     check "the window's app id is the desktop entry's" app_id_is_entry "$main"
     view_of Дивлан

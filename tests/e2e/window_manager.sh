@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The real program under a real window manager (openbox, GNOME's mutter,
-# KDE's kwin, Xfce's xfwm4) in a real X server, one case per run, each with a
-# server, a manager, a home and a D-Bus session of its own. Every check reads
-# what the X server knows: window properties, geometry, the screen.
+# KDE's kwin, Xfce's xfwm4), or the tests' own bare one, in a real X server,
+# one case per run, each with a server, a manager, a home and a D-Bus
+# session of its own. Every check reads what the X server knows: window
+# properties, geometry, the screen.
 set -euo pipefail
 
 exe=$1
@@ -37,6 +38,7 @@ start_manager() {
     mutter) exec mutter --x11 --replace --sm-disable ;;
     kwin) KWIN_COMPOSE=N exec kwin_x11 --replace ;;
     xfwm4) exec xfwm4 --replace --compositor=off ;;
+    bare) exec /usr/bin/python3 -B "$here/bare_manager.py" ;;
     *) echo "unknown manager $manager_name" && exit 2 ;;
   esac
 }
@@ -228,26 +230,32 @@ manager_handled() {
   eventually eval '! has_state "$1" ABOVE'
 }
 
-# At its own size with none of the imposed states, and so a while longer.
+# A window ($1, the main one unless told) at its own size ($2 x $3) with
+# none of the imposed states, and so a while longer.
 at_own_size() {
-  size_is "$main" "$client_w" "$client_h" && lacks_states "$main" FULLSCREEN MAXIMIZED_HORZ MAXIMIZED_VERT
+  size_is "${1:-$main}" "${2:-$client_w}" "${3:-$client_h}" &&
+    lacks_states "${1:-$main}" FULLSCREEN MAXIMIZED_HORZ MAXIMIZED_VERT
 }
 stays_at_own_size() {
-  eventually at_own_size && holds at_own_size || {
-    echo "the client is ${cw}x$ch, $(states "$main")"
+  eventually at_own_size "$@" && holds at_own_size "$@" || {
+    echo "the client is ${cw}x$ch, $(states "${1:-$main}")"
     return 1
   }
 }
 
-# A state request as a pager or a task bar sends it, twice, and its
-# withdrawal; once the manager has handled each, the client is at its size
-# and no state is left over.
+# A state request ($1) as a pager or a task bar sends it to a window ($2,
+# the main one unless told, of size $3 x $4), twice, withdrawn, and again
+# after the withdrawal; once the manager has handled each, the client is at
+# its size and no state is left over.
 state_request_keeps_size() {
-  local request
-  for request in add add remove; do
-    wmctrl -i -r "$main" -b "$request,$1"
-    manager_handled "$main"
-    stays_at_own_size || return 1
+  local request window=${2:-$main}
+  for request in add add remove add; do
+    wmctrl -i -r "$window" -b "$request,$1"
+    manager_handled "$window"
+    stays_at_own_size "$window" "${3:-$client_w}" "${4:-$client_h}" || {
+      echo "after $request,$1"
+      return 1
+    }
   done
 }
 
@@ -271,12 +279,16 @@ class_matches_entry() {
 
 # The program's own environment beside the test's.
 program_env=()
-start_game() {
+# Starts the program, and waits until its window has the focus.
+launch_game() {
   env "${program_env[@]}" QT_SCALE_FACTOR=$scale "$exe" 2>"$work/divlan.log" &
   game=$!
   pids+=("$game")
   main=$(timeout "$deadline_seconds" xdotool search --sync --onlyvisible --name '^Дивлан$' | head -n 1)
   wait_active "$main"
+}
+start_game() {
+  launch_game
   settle "$main"
   # The pointer in the window before the first click, as a person's hand
   # is: mutter takes a press that comes with the pointer's entry for its
@@ -291,6 +303,15 @@ client_origin() {
   origin_x=$cx origin_y=$cy
 }
 
+# What the program painted is read from its window itself, not from the
+# screen: on a busy machine mutter's compositor at times shows a window's
+# old pixels until something else on the screen is redrawn, long after the
+# program painted.
+client_shot() {
+  import -window "$main" -crop "$(($3 * scale))x$(($4 * scale))+$(($1 * scale))+$(($2 * scale))" \
+    +repage "$5"
+}
+
 # The program takes its input in the order given: the field has the focus
 # once clicked, before the keys come.
 refuse_mine_count() {
@@ -299,9 +320,12 @@ refuse_mine_count() {
   click_client "$start_x" "$start_y"
 }
 
-wait_for_box() {
+find_box() {
   box=$(timeout "$deadline_seconds" xdotool search --sync --onlyvisible --name '^divlan$' | head -n 1)
   wait_active "$box"
+}
+wait_for_box() {
+  find_box
   settle "$box"
 }
 
@@ -373,9 +397,18 @@ box_checks() {
   check "the box offers no maximise" offers_none_of "$box" MAXIMIZE_HORZ MAXIMIZE_VERT
   check "the box offers a close box" offers "$box" CLOSE
   check "the box is captioned divlan" title_is "$box" divlan
-  check "the caption is readable in the title bar" caption_readable
+  # The manager draws the title bar in its own time, mutter's compositor
+  # shows it in its own.
+  check "the caption is readable in the title bar" eventually caption_readable
   check "the box is framed by the manager" framed "$box"
   check "the box's frame is centred on the screen" frame_centred "$box"
+  read_geometry "$box"
+  local box_w=$cw box_h=$ch
+  check "fullscreen leaves the box at its size" state_request_keeps_size fullscreen "$box" \
+    "$box_w" "$box_h"
+  check "maximise leaves the box at its size" \
+    state_request_keeps_size maximized_vert,maximized_horz "$box" "$box_w" "$box_h"
+  check "the box's frame is still centred on the screen" frame_centred "$box"
   move_box
   click_client 100 100
   manager_handled "$box"
@@ -426,6 +459,38 @@ restart_manager() {
   eventually eval '[ "$(xprop -root _NET_SUPPORTING_WM_CHECK)" != "$old" ] && manager_ready &&
     xwininfo -id "$(xprop -root _NET_SUPPORTING_WM_CHECK | sed -n "s/.*# //p")" >/dev/null'
 }
+
+# The frame a manager tells, as one that reparents nothing but tells it
+# late, once the window is shown and active: left, right, top, bottom.
+tell_frame() {
+  xprop -id "$1" -f _NET_FRAME_EXTENTS 32c -set _NET_FRAME_EXTENTS 6,6,40,6
+}
+
+# Where the bare manager maps every window, before the program moves it.
+at_screen_origin() {
+  read_geometry "$1"
+  [ "$cx" -eq 0 ] && [ "$cy" -eq 0 ]
+}
+
+# The colour of the form's own background, where no control stands: left
+# of the board, below the top bar.
+form_colour() {
+  client_shot 20 100 1 1 "$work/form.png"
+  convert "$work/form.png" -format '%[pixel:p{0,0}]' info:
+}
+# Every pixel of a w x h area at client position (x, y) is the form's
+# background colour.
+painted_as_form() {
+  local colour
+  colour=$(form_colour)
+  [ "$(count_colour "$1" "$2" "$3" "$4" "$colour" 0%)" -eq $(($3 * $4)) ] || {
+    echo "the ${3}x$4 area at $1,$2 is not all $colour"
+    return 1
+  }
+}
+
+# The desktop's work area, as the manager tells it: x, y, width, height.
+work_area_is() { grep -q "= $1, $2, $3, $4\b" <<<"$(xprop -root _NET_WORKAREA)"; }
 
 # Between the ellipsed title a narrow box showed ("d…n", 27 pixels) and the
 # whole word (37 and more) in the managers' default themes and fonts.
@@ -515,6 +580,55 @@ case $case_name in
     wmctrl -i -a "$main"
     press_alt_f4
     check "Alt+F4 while a game runs ends the program with status 0" ends_with_status_zero "$game"
+    ;;
+  late_frame)
+    start_desktop
+    launch_game
+    check "the window stands where the manager put it" at_screen_origin "$main"
+    tell_frame "$main"
+    check "a frame told once the window is active centres the window in it" \
+      eventually frame_centred "$main"
+    lose_game
+    find_box
+    check "on its activation the box is centred with no frame yet" eventually frame_centred "$box"
+    tell_frame "$box"
+    check "a frame told once the box is active centres the box in it" \
+      eventually frame_centred "$box"
+    xdotool key Return
+    check "Return closes the box" \
+      eventually eval '! xdotool search --onlyvisible --name "^divlan$" >/dev/null'
+    check "the lost cell turns red" eventually lost_cell_red
+    wmctrl -i -c "$main"
+    check "the close request ends the program with status 0" ends_with_status_zero "$game"
+    ;;
+  forced_size)
+    start_desktop
+    launch_game
+    wmctrl -i -r "$main" -e 0,-1,-1,1000,800
+    check "the manager holds the window at 1000 x 800" eventually holds size_is "$main" 1000 800
+    check "the strip right of the form is painted in the form's colour" \
+      eventually painted_as_form 791 0 209 800
+    check "the strip below the form is painted in the form's colour" \
+      eventually painted_as_form 0 675 791 125
+    wmctrl -i -c "$main"
+    check "the close request ends the program with status 0" ends_with_status_zero "$game"
+    ;;
+  panel)
+    start_desktop
+    /usr/bin/python3 -B "$here/dock.py" left 160 top 80 &
+    pids+=("$!")
+    check "the manager keeps the panels out of the work area" \
+      eventually work_area_is 160 80 1120 944
+    start_game
+    check "beside the panels the frame is centred on the whole screen" frame_centred "$main"
+    lose_game
+    wait_for_box
+    check "and so is the box's frame" frame_centred "$box"
+    wmctrl -i -c "$box"
+    check "closing the box closes it" \
+      eventually eval '! xdotool search --onlyvisible --name "^divlan$" >/dev/null'
+    wmctrl -i -c "$main"
+    check "the close request ends the program with status 0" ends_with_status_zero "$game"
     ;;
   *)
     echo "unknown case $case_name"

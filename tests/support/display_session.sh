@@ -98,14 +98,26 @@ stop_all() {
 }
 
 # Starts an X server on a free display, of the size given (1280x1024 unless
-# told), its process in `xvfb` and in `pids`, and exports its DISPLAY.
+# told), its process in `xvfb` and in `pids`, and exports its DISPLAY. The
+# display is one from 100 on: the XWayland servers that compositors start
+# take the lowest free ones, sway's among the first 33 alone, which a crowd
+# of tests' servers would fill. Where another server has the display, the
+# next one is tried.
 start_xvfb() {
-  rm -f "$work/display"
-  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$work/display" \
-    2>"$work/xvfb.log" &
-  xvfb=$!
+  local display=$((100 + RANDOM % 800))
+  for _ in $(seq 20); do
+    rm -f "$work/display"
+    Xvfb ":$display" -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$work/display" \
+      2>"$work/xvfb.log" &
+    xvfb=$!
+    eventually eval '[ -s "$work/display" ] || ! kill -0 "$xvfb" 2>/dev/null' || break
+    [ ! -s "$work/display" ] || break
+    # It ended: another server has the display.
+    wait "$xvfb" || true
+    display=$((display + 1))
+  done
   pids+=("$xvfb")
-  if ! eventually test -s "$work/display"; then
+  if [ ! -s "$work/display" ]; then
     echo "Xvfb did not start" >&2
     cat "$work/xvfb.log" >&2
     exit 1
