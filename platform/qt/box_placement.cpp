@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTimer>
@@ -15,6 +16,10 @@
 #include "platform/qt/x11_window_manager.h"
 
 namespace {
+
+bool OnWayland() {
+  return QGuiApplication::platformName() == QLatin1String("wayland");
+}
 
 // A title bar cuts the title where the icon and the buttons stand, and
 // centres it: KWin's and Qt's own decoration on Wayland cut "divlan" over a
@@ -53,6 +58,10 @@ BoxPlacement::BoxPlacement(QMessageBox& box, QWidget* owner)
   connect(&box, &QMessageBox::buttonClicked, this, [this] { KeepOwnerFromFocus(false); });
   if (owner != nullptr) {
     owner->installEventFilter(this);
+    // A manager that makes the blocked owner its active window may also
+    // raise it over the box and refuse the box's own request for the
+    // keyboard (sway's XWayland).
+    WatchActivation(*owner, *this, [this] { ShowAnew(); });
   }
 }
 
@@ -60,14 +69,15 @@ BoxPlacement::~BoxPlacement() {
   KeepOwnerFromFocus(false);
 }
 
-void BoxPlacement::Prepare(QMessageBox& box, QWidget* owner) {
+BoxPlacement& BoxPlacement::Prepare(QMessageBox& box, QWidget* owner) {
   // A box without a parent is transient for Qt's hidden leader window: the
   // window manager would let it be minimised alone, leaving the blocked
   // owner with nothing visible to answer.
   box.setParent(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                            Qt::WindowCloseButtonHint);
   RoomForTitle(box);
-  box.installEventFilter(new BoxPlacement(box, owner));
+  auto* placement = new BoxPlacement(box, owner);
+  box.installEventFilter(placement);
   // The box's own size is the one it has before any state: the one its
   // layout fixed.
   new ImposedStates(box, [&box, own = QSize()]() mutable {
@@ -76,15 +86,23 @@ void BoxPlacement::Prepare(QMessageBox& box, QWidget* owner) {
     }
     return own;
   });
+  return *placement;
+}
+
+void BoxPlacement::Exec() {
+  do {
+    shownAnew_ = false;
+    box_.exec();
+  } while (shownAnew_);
 }
 
 bool BoxPlacement::eventFilter(QObject* watched, QEvent* event) {
   if (watched == owner_ && event->type() == QEvent::WindowActivate && box_.isVisible()) {
-    // A Wayland compositor gives a clicked window the keyboard, and raises
-    // it over the box, whatever the client says of the box: the box asks
-    // for them back.
-    QTimer::singleShot(0, &box_, [this] { box_.activateWindow(); });
+    QTimer::singleShot(0, &box_, [this] { OwnerHasKeyboard(); });
     return QObject::eventFilter(watched, event);
+  }
+  if (watched == &box_ && event->type() == QEvent::WindowActivate) {
+    hadKeyboard_ = true;
   }
   // The window manager has framed the box by the time it activates it; only
   // then is the outer size known, if the manager tells it.
@@ -105,6 +123,36 @@ void BoxPlacement::Place() {
   const QMargins frame = WindowFrame(box_);
   placedByFrame_ = !frame.isNull();
   CentreOnScreen(frame);
+}
+
+void BoxPlacement::OwnerHasKeyboard() {
+  if (!box_.isVisible() || box_.isActiveWindow()) {
+    return;
+  }
+  // A Wayland compositor gives a clicked window the keyboard, and raises it
+  // over the box, whatever the client says of the box; some refuse the
+  // box's request to have them back (sway marks it urgent instead).
+  if (OnWayland() && hadKeyboard_) {
+    ShowAnew();
+    return;
+  }
+  box_.activateWindow();
+}
+
+// A window just mapped is put on top and given the keyboard, where a
+// request for them may be refused: the box is hidden and its modal loop
+// run again, which shows it, placed anew (KWin's XWayland places a window
+// mapped again by its own rule). Once only until it has the keyboard
+// again, so that a compositor that gives it none is not asked forever.
+void BoxPlacement::ShowAnew() {
+  if (!box_.isVisible() || !hadKeyboard_) {
+    return;
+  }
+  hadKeyboard_ = false;
+  placed_ = false;
+  placedByFrame_ = false;
+  shownAnew_ = true;
+  box_.hide();
 }
 
 void BoxPlacement::KeepOwnerFromFocus(bool keep) {

@@ -14,7 +14,10 @@ class BoxPlacement : public QObject {  // NOLINT(cppcoreguidelines-virtual-class
  public:
   // The box becomes transient for `owner` (when there is one) with a title
   // and a close box only, and stands centred on the screen.
-  static void Prepare(QMessageBox& box, QWidget* owner);
+  static BoxPlacement& Prepare(QMessageBox& box, QWidget* owner);
+
+  // Runs the box's modal loop until it is answered.
+  void Exec();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -25,6 +28,8 @@ class BoxPlacement : public QObject {  // NOLINT(cppcoreguidelines-virtual-class
   void Place();
   void CentreOnScreen(const QMargins& frame);
   void KeepOwnerFromFocus(bool keep);
+  void OwnerHasKeyboard();
+  void ShowAnew();
 
   QMessageBox& box_;
   QPointer<QWidget> owner_;
@@ -32,4 +37,8 @@ class BoxPlacement : public QObject {  // NOLINT(cppcoreguidelines-virtual-class
   // Placed by its frame: some managers tell the frame only after they
   // have activated the box, which is then placed once more.
   bool placedByFrame_ = false;
+  // Whether the box has had the keyboard since it was last shown.
+  bool hadKeyboard_ = false;
+  // Hidden to be shown anew, not answered.
+  bool shownAnew_ = false;
 };

@@ -23,13 +23,14 @@ void RunModalBox(QMessageBox& box) {
   // Named by its text, which a screen reader then also puts on the braille
   // display, where it shows only a box's name, and speaks once.
   box.setAccessibleName(box.text());
-  BoxPlacement::Prepare(box, active != nullptr ? HostWidget(*active) : nullptr);
+  BoxPlacement& placement =
+      BoxPlacement::Prepare(box, active != nullptr ? HostWidget(*active) : nullptr);
   FitTextOnScreen(box);
   if (active == nullptr) {
-    box.exec();
+    placement.Exec();
     return;
   }
-  active->RunModal([&box] { box.exec(); });
+  active->RunModal([&placement] { placement.Exec(); });
 }
 
 }  // namespace

@@ -33,12 +33,15 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
   return atom;
 }
 
-// Hears the manager tell a window's frame, for as long as the window lives:
-// a child of it.
-class FrameWatch : public QObject, public QAbstractNativeEventFilter {
+// Hears a property of a window change, for as long as its parent lives.
+class PropertyWatch : public QObject, public QAbstractNativeEventFilter {
  public:
-  FrameWatch(QWidget& window, xcb_atom_t extents, std::function<void()> changed)
-      : QObject(&window), window_(window), extents_(extents), changed_(std::move(changed)) {
+  PropertyWatch(QObject& parent, std::function<xcb_window_t()> window, xcb_atom_t property,
+                std::function<void()> changed)
+      : QObject(&parent),
+        window_(std::move(window)),
+        property_(property),
+        changed_(std::move(changed)) {
     QCoreApplication::instance()->installNativeEventFilter(this);
   }
 
@@ -48,7 +51,7 @@ class FrameWatch : public QObject, public QAbstractNativeEventFilter {
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
     if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY) {
       const auto* notify = static_cast<const xcb_property_notify_event_t*>(message);
-      if (notify->atom == extents_ && notify->window == window_.internalWinId()) {
+      if (notify->atom == property_ && notify->window == window_()) {
         changed_();
       }
     }
@@ -56,10 +59,39 @@ class FrameWatch : public QObject, public QAbstractNativeEventFilter {
   }
 
  private:
-  QWidget& window_;
-  xcb_atom_t extents_;
+  std::function<xcb_window_t()> window_;
+  xcb_atom_t property_;
   std::function<void()> changed_;
 };
+
+// A window property holding one window, or XCB_WINDOW_NONE.
+xcb_window_t WindowProperty(xcb_connection_t* connection, xcb_window_t window,
+                            xcb_atom_t property) {
+  const xcb_get_property_cookie_t cookie =
+      xcb_get_property(connection, 0, window, property, XCB_ATOM_WINDOW, 0, 1);
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+  if (reply == nullptr) {
+    return XCB_WINDOW_NONE;
+  }
+  xcb_window_t value = XCB_WINDOW_NONE;
+  if (reply->format == 32 && xcb_get_property_value_length(reply) == 4) {
+    value = *static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
+  }
+  std::free(reply);  // NOLINT(cppcoreguidelines-no-malloc): xcb's replies are malloc's
+  return value;
+}
+
+// The root window of the screen a window is on.
+xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window) {
+  xcb_get_geometry_reply_t* reply =
+      xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
+  if (reply == nullptr) {
+    return XCB_WINDOW_NONE;
+  }
+  const xcb_window_t root = reply->root;
+  std::free(reply);  // NOLINT(cppcoreguidelines-no-malloc): xcb's replies are malloc's
+  return root;
+}
 
 }  // namespace
 
@@ -93,8 +125,27 @@ QMargins WindowFrame(const QWidget& window) {
 void WatchFrame(QWidget& window, std::function<void()> changed) {
   xcb_connection_t* connection = Connection();
   if (connection != nullptr) {
-    new FrameWatch(window, Atom(connection, "_NET_FRAME_EXTENTS"), std::move(changed));
+    new PropertyWatch(
+        window, [&window] { return static_cast<xcb_window_t>(window.internalWinId()); },
+        Atom(connection, "_NET_FRAME_EXTENTS"), std::move(changed));
   }
+}
+
+void WatchActivation(const QWidget& window, QObject& listener, std::function<void()> activated) {
+  xcb_connection_t* connection = Connection();
+  if (connection == nullptr || window.internalWinId() == 0) {
+    return;
+  }
+  const auto id = static_cast<xcb_window_t>(window.internalWinId());
+  const xcb_window_t root = RootOf(connection, id);
+  const xcb_atom_t active = Atom(connection, "_NET_ACTIVE_WINDOW");
+  new PropertyWatch(
+      listener, [root] { return root; }, active,
+      [connection, root, active, id, activated = std::move(activated)] {
+        if (WindowProperty(connection, root, active) == id) {
+          activated();
+        }
+      });
 }
 
 void SetOldToolsTitle(const QWidget& window) {

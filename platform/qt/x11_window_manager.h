@@ -4,6 +4,7 @@
 #include <QMargins>
 #include <functional>
 
+class QObject;
 class QWidget;
 
 // What the program asks of an X11 window manager. Elsewhere, and without a
@@ -16,6 +17,11 @@ QMargins WindowFrame(const QWidget& window);
 // Calls `changed` whenever the X11 window manager tells `window` a new
 // frame, for as long as `window` lives; elsewhere never.
 void WatchFrame(QWidget& window, std::function<void()> changed);
+
+// Calls `activated` whenever the X11 window manager makes `window` its
+// active window, for as long as `listener` lives; elsewhere, and before
+// `window` has its native window, never.
+void WatchActivation(const QWidget& window, QObject& listener, std::function<void()> activated);
 
 // Gives an X11 window's WM_NAME, which older tools read, the window's title
 // in UTF-8 whatever the locale: Qt converts it to the locale's encoding,

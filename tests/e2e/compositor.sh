@@ -16,6 +16,9 @@ set -euo pipefail
 #           twice, withdrawn, and asked for again; the compositor's close.
 #   box:    a game to a loss; the box over the window, a click on the
 #           window while it is up, Enter closes it; the compositor's close.
+#   minimised_box: the loss box minimised alone, then the main window
+#           activated as a task bar does: the box is back over it with the
+#           keyboard.
 exe=$1
 compositor=$2
 mode=$3
@@ -454,6 +457,32 @@ click_beside_box() {
   xdotool mousemove $((px + 20)) $((py + 100)) click 1
 }
 
+# --- A window minimised alone and one activated, as a task bar asks, by a
+# KWin script or as an X11 window manager's requests. ---
+
+minimise() {
+  case $compositor in
+    kwin) kwin_on "$1" "w.minimized = true;" ;;
+    *) on_xwayland xdotool windowminimize "$2" ;;
+  esac
+}
+activate() {
+  case $compositor in
+    kwin) kwin_on "$1" "workspace.activeClient = w;" ;;
+    *) on_xwayland wmctrl -i -a "$2" ;;
+  esac
+}
+minimised() {
+  case $compositor in
+    kwin)
+      local mark="minimised$kwin_scripts"
+      kwin_on "$1" "print('$mark', w.minimized ? 1 : 0);"
+      [ "$(eventually_line "js: $mark " | awk '{print $3}')" = 1 ]
+      ;;
+    *) grep -q 'window state: Iconic' <<<"$(on_xwayland xprop -id "$2" WM_STATE)" ;;
+  esac
+}
+
 keep_screenshot() {
   [ -z "${E2E_KEEP_DIR:-}" ] || import -window root "$E2E_KEEP_DIR/$compositor-$mode-$1.png"
 }
@@ -479,6 +508,26 @@ case $case_name in
     check "after a click on the window the box keeps the keyboard" holds box_has_keyboard
     check "and stays shown over the window" box_still_shown
     keep_screenshot click
+    xdotool key Return
+    check "Enter closes the box" eventually eval '! window_shown divlan'
+    check "the lost cell turns red" eventually lost_cell_red
+    ;;
+  minimised_box)
+    check "a game is lost" lose_game
+    check "the loss box is shown" eventually window_shown divlan
+    check "the box has the keyboard" eventually box_has_keyboard
+    box_id= main_id=
+    [ "$mode" = native ] || box_id=$(x11_id divlan) main_id=$(x11_id Дивлан)
+    # A compositor may refuse to minimise a modal box alone (mutter offers
+    # no minimise for it); what it does, it has done before the activation.
+    minimise divlan "$box_id"
+    [ "$compositor" != mutter ] || manager_handled
+    activate Дивлан "$main_id"
+    check "the main window activated, the box is back" \
+      eventually eval '! minimised divlan "$box_id" && window_shown divlan'
+    check "over the window's middle" eventually box_over_window
+    check "with the keyboard" eventually box_has_keyboard
+    keep_screenshot minimised
     xdotool key Return
     check "Enter closes the box" eventually eval '! window_shown divlan'
     check "the lost cell turns red" eventually lost_cell_red

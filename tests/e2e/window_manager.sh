@@ -425,23 +425,39 @@ box_checks() {
   check "the main window is active again" eventually active_is "$main"
 }
 
-# The frame's top and both sides within the screen.
+# The frame's top within the screen, and both sides where the frame is no
+# wider than it; a wider one (xfwm4's) with its right side, where the close
+# box is, on the screen.
 top_on_screen() {
   read_geometry "$main"
   screen_size
-  [ "$sw" -eq 800 ] && [ $((cy - ft)) -eq 0 ] && [ $((cx - fl)) -ge 0 ] && [ $((cx + cw + fr)) -le "$sw" ] || {
-    echo "frame at $((cx - fl)),$((cy - ft)) to $((cx + cw + fr)) on a ${sw}x$sh screen"
+  local left=$((cx - fl)) right=$((cx + cw + fr)) sides_on
+  if [ $((right - left)) -le "$sw" ]; then
+    sides_on=$([ "$left" -ge 0 ] && [ "$right" -le "$sw" ] && echo 1 || echo 0)
+  else
+    sides_on=$([ "$right" -eq "$sw" ] && echo 1 || echo 0)
+  fi
+  [ "$sw" -eq 800 ] && [ $((cy - ft)) -eq 0 ] && [ "$sides_on" = 1 ] || {
+    echo "frame at $left,$((cy - ft)) to $right on a ${sw}x$sh screen"
     return 1
   }
 }
 
 # Another instance of the manager replaces the running one, which ends.
+# Mutter 43's new instance never claims the screen once it has replaced the
+# old one: there the old one is ended first, as after a crash, and the new
+# one's check window may get the old one's number, but exists.
 restart_manager() {
   local old
   old=$(xprop -root _NET_SUPPORTING_WM_CHECK)
+  if [ "$manager_name" = mutter ]; then
+    stop "$manager"
+    old=ended
+  fi
   (cd / && start_manager) >"$work/manager2.log" 2>&1 &
   pids+=("$!")
-  eventually eval '[ "$(xprop -root _NET_SUPPORTING_WM_CHECK)" != "$old" ] && manager_ready'
+  eventually eval '[ "$(xprop -root _NET_SUPPORTING_WM_CHECK)" != "$old" ] && manager_ready &&
+    xwininfo -id "$(xprop -root _NET_SUPPORTING_WM_CHECK | sed -n "s/.*# //p")" >/dev/null'
 }
 
 # The frame a manager tells, as one that reparents nothing but tells it
