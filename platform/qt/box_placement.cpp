@@ -103,12 +103,12 @@ bool BoxPlacement::eventFilter(QObject* watched, QEvent* event) {
   }
   if (watched == &box_ && event->type() == QEvent::WindowActivate) {
     hadKeyboard_ = true;
-  }
-  // The window manager has framed the box by the time it activates it; only
-  // then is the outer size known, if the manager tells it.
-  if (watched == &box_ && event->type() == QEvent::WindowActivate && !placed_) {
-    placed_ = true;
-    Place();
+    // The window manager has framed the box by the time it activates it;
+    // only then is the outer size known, if the manager tells it.
+    if (!placed_) {
+      placed_ = true;
+      Place();
+    }
   }
   if (watched == &box_ && event->type() == QEvent::Close) {
     KeepOwnerFromFocus(false);

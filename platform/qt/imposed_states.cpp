@@ -42,7 +42,9 @@ bool ImposedStates::eventFilter(QObject* watched, QEvent* event) {
 void ImposedStates::Reported(Qt::WindowStates states) {
   const Qt::WindowStates imposed = states & kImposedStates;
   const bool newlyImposed = (imposed & ~leaving_) != Qt::WindowNoState;
-  if (imposed == Qt::WindowNoState && leaving_ != Qt::WindowNoState) {
+  // On Wayland the size is the client's own to give; an X11 manager may
+  // leave the state's size after it has let the state go.
+  if (!MaximisedMustFit() && imposed == Qt::WindowNoState && leaving_ != Qt::WindowNoState) {
     sizeAfterRelease_ = true;
   }
   leaving_ = imposed;
@@ -78,13 +80,12 @@ void ImposedStates::KeepSize(const QSize& size) {
     }
   } else if (window_.minimumSize() != size || window_.maximumSize() != size) {
     window_.setFixedSize(size);
-  } else if (sizeAfterRelease_ && !MaximisedMustFit() && !Imposed() && window_.size() != size) {
-    // The limits alone don't bring the size back where an X11 manager
-    // leaves the state's size after it has let the state go (sway's
-    // XWayland, asked again soon after); on Wayland the size is the
-    // client's own to give. The place too, which a manager
-    // restoring it at once takes as asked (xfwm4); asked once: a manager
-    // that holds a size of its own would refuse it again and again.
+  } else if (sizeAfterRelease_ && !Imposed() && window_.size() != size) {
+    // The limits alone don't bring the size back where a manager leaves
+    // the state's size after it has let the state go (sway's XWayland,
+    // asked again soon after). The place too, which a manager restoring it
+    // at once takes as asked (xfwm4); asked once: a manager that holds a
+    // size of its own would refuse it again and again.
     sizeAfterRelease_ = false;
     window_.setGeometry(QRect(ownPlace_.value_or(window_.geometry().topLeft()), size));
   }
